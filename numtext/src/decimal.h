@@ -1,0 +1,37 @@
+#pragma once
+// Decimal digits of a binary number and back, the common ground of the readers and the formatters.
+// Internal to numtext; callers use numtext.h.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace numtext::detail {
+
+// A finite value as d1.d2d3... x 10^exponent with a fixed count of significant digits.
+struct Scientific {
+    bool negative = false;
+    std::string digits; // exactly the requested count, trailing zeros kept
+    int exponent = 0;
+};
+
+// Rounds the exact binary value to nearest (ties to even). Zero gives all-zero digits and exponent 0.
+Scientific ToScientific(double finiteValue, int significantDigits);
+
+// The one text every formatter writes for infinity and not-a-number.
+std::string_view NonFiniteText(double value);
+
+// "E+07", "E-05", "E+308": at least two exponent digits.
+std::string ExponentText(int exponent);
+
+bool IsDigit(char c);
+
+// The double nearest to sign intDigits.fracDigits x 10^exponent; empty when beyond the double range.
+// Values too small for a double give a signed zero.
+std::optional<double> DecimalToDouble(bool negative, std::string_view intDigits, std::string_view fracDigits,
+                                      long long exponent);
+
+// Adds a digit to a saturating exponent, so a thousand exponent digits cannot overflow an integer.
+long long AppendExponentDigit(long long exponent, char digit);
+
+} // namespace numtext::detail
