@@ -1,11 +1,13 @@
-# Installs a program with its desktop entry, AppStream metainfo and icons under its reverse-DNS id.
-#   install_program(TARGET Carrowen NAME ... GENERIC ... COMMENT ... DESCRIPTION ...
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs a program with its desktop entry, AppStream metainfo and icons under its reverse-DNS id,
+# and its manual page, docs/man/TARGET.1, compressed as Debian installs them.
+#   install_program(TARGET Carrowen NAME ... GENERIC ... COMMENT ... DESCRIPTION ... SCREENSHOT caption
 #                   ICONS scalable=data/app-icon.svg 32x32=data/app-icon-32.png)
 include(GNUInstallDirs)
 set(SUITE_ID_PREFIX "org.dragstripworkshop")
 
 function(install_program)
-    cmake_parse_arguments(PROGRAM "" "TARGET;NAME;GENERIC;COMMENT;DESCRIPTION;CATEGORIES" "ICONS" ${ARGN})
+    cmake_parse_arguments(PROGRAM "" "TARGET;NAME;GENERIC;COMMENT;DESCRIPTION;SCREENSHOT;CATEGORIES" "ICONS" ${ARGN})
     if(NOT PROGRAM_CATEGORIES)
         set(PROGRAM_CATEGORIES "Utility;Calculator;")
     endif()
@@ -16,6 +18,11 @@ function(install_program)
     install(TARGETS ${PROGRAM_TARGET} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PROGRAM_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PROGRAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    set(page ${PROJECT_SOURCE_DIR}/docs/man/${PROGRAM_TARGET}.1)
+    add_custom_command(OUTPUT ${PROGRAM_TARGET}.1.gz DEPENDS ${page}
+                       COMMAND sh -c "gzip -9nc '${page}' > '${PROGRAM_TARGET}.1.gz'" VERBATIM)
+    add_custom_target(${PROGRAM_TARGET}_manual ALL DEPENDS ${PROGRAM_TARGET}.1.gz)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PROGRAM_TARGET}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     foreach(icon ${PROGRAM_ICONS})
         string(REPLACE "=" ";" parts ${icon})
         list(GET parts 0 size)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms_accessibility.h"
 
 #include <forms/accessible_item.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form3.h"
 #include "form9.h"
 #include "record_list_accessible.h"
