@@ -15,7 +15,7 @@ import time
 try:
     import pyatspi
 except ImportError:
-    print("SKIPPED: needs python3-pyatspi, which scripts/packages.txt lists")
+    print("SKIPPED: needs python3-pyatspi, which scripts/packages/ lists")
     sys.exit(77)
 
 atexit.register(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]).kill)

@@ -3,10 +3,15 @@
 # packages, and the print service the printing test needs.
 suite_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# ensure_packages PART...: installs what is missing of the Debian packages the parts of
+# scripts/packages/ list (run, tests, package-check, windows, clean-room), so each command installs
+# only what it uses.
 ensure_packages() {
-    local wanted missing=() package
-    mapfile -t wanted < <(grep -vE '^[[:space:]]*(#|$)' "$suite_root/scripts/packages.txt")
-    for package in "${wanted[@]}"; do
+    local wanted=() missing=() package part
+    for part in "$@"; do
+        mapfile -t -O ${#wanted[@]} wanted < <(grep -vE '^[[:space:]]*(#|$)' "$suite_root/scripts/packages/$part.txt")
+    done
+    for package in $(printf '%s\n' "${wanted[@]}" | sort -u); do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
