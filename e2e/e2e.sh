@@ -46,11 +46,21 @@ type_text() { xdotool type --delay 30 "$1"; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
 
 # check NAME WINDOW X Y W H: the window's rectangle must come to look like
-# e2e/references/PROGRAM-NAME.png once the program has drawn what the input asked for.
+# e2e/references/PROGRAM-NAME.png once the program has drawn what the input asked for. A state the
+# program reaches by itself (the light tree's green) is waited for: the check passes once it shows,
+# and --update takes the picture once it has stayed the same for a second, longer than any step.
 check() {
     local name=$1 window=$2 reference="$references/$program-$1.png" differing=""
     if [ "$update" = "--update" ]; then
+        local before
+        before=$(mktemp --suffix=.png)
         capture_settled "$window" "$reference" -crop "${5}x${6}+${3}+${4}" +repage
+        until cmp -s "$before" "$reference"; do
+            cp "$reference" "$before"
+            sleep 1
+            capture_settled "$window" "$reference" -crop "${5}x${6}+${3}+${4}" +repage
+        done
+        rm -f "$before"
         echo "$program: wrote $reference (look at it)"
         return
     fi
@@ -121,7 +131,7 @@ Vellarin)
     keys Tab ctrl+a; type_text 50; keys Return
     check estimate "$w" 100 220 250 30
     # Start opens the light tree; a press stages, Return stages again, and the ambers step down to
-    # green by themselves.
+    # green by themselves: "GO!" with rows 1 to 6 lit, which stays until the next press.
     click "$w" 322 274
     t=$(focused_window "Vellarin" "$w")
     keys space Return

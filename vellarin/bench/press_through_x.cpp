@@ -13,15 +13,13 @@
 #include "bench_support.h"
 #include "light_tree_loop.h"
 #include "light_tree_window.h"
+#include "xtest_press.h"
 
 #include <desktop/suite_defaults.h>
 
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
-
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <csignal>
@@ -71,25 +69,6 @@ pid_t StartXServer(std::string& display) {
     return digit == '\n' ? server : -1;
 }
 
-xcb_keycode_t SpaceKeycode(xcb_connection_t* connection) {
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-        connection,
-        xcb_get_keyboard_mapping(connection, setup->min_keycode, static_cast<std::uint8_t>(count)), nullptr);
-    xcb_keycode_t space = 0;
-    if (mapping) {
-        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
-        for (int i = 0; i < count * mapping->keysyms_per_keycode && space == 0; ++i) {
-            if (symbols[i] == 0x20) {
-                space = static_cast<xcb_keycode_t>(setup->min_keycode + i / mapping->keysyms_per_keycode);
-            }
-        }
-        std::free(mapping);
-    }
-    return space;
-}
-
 // The sender: for each window id it is given, it focuses that window, stamps the steady clock and
 // sends a space press and release; the stamps go back when it is told to stop.
 [[noreturn]] void RunSender(const std::string& display, int commands, int stamps) {
@@ -101,10 +80,7 @@ xcb_keycode_t SpaceKeycode(xcb_connection_t* connection) {
         xcb_get_input_focus_reply_t* settled =
             xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
         std::free(settled);
-        const std::int64_t stamp = CounterReading();
-        xcb_test_fake_input(connection, XCB_KEY_PRESS, space, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_test_fake_input(connection, XCB_KEY_RELEASE, space, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_flush(connection);
+        const std::int64_t stamp = SendStampedPress(connection, space);
         if (write(stamps, &stamp, sizeof stamp) != sizeof stamp) {
             break;
         }

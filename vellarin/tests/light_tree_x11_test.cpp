@@ -9,6 +9,7 @@
 
 #include "light_tree_loop.h"
 #include "light_tree_window.h"
+#include "xtest_press.h"
 
 #include <suite/test_main.h>
 
@@ -22,8 +23,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <chrono>
+#include <cmath>
 #include <deque>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -171,18 +175,33 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 not in [0.5, %2]").arg(reaction).arg(0.5 + fromGreenAtMost)));
     }
 
-    // A racer's press 200 ms after "GO!" reads as 0.7000 and a little, whatever waits for the
-    // processor: the press comes through the X server while the loop spins beside it.
+    // A racer's press 200 ms after "GO!" reads as made: it reaches the loop through the X server
+    // while the loop spins beside it, and the reaction time shown is the time from green to the
+    // moment the press was sent, 0.5 s added. The press is stamped as it goes, so a sender that a
+    // busy machine holds up only makes a longer reaction, never a failure.
     void pressAfterGoReadsAsMade() {
         QPointer<LightTreeWindow> window = new LightTreeWindow();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QString id = QString::number(window->winId());
         LightTreeLoop loop(window, 16.1108f);
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        QVERIFY(!xcb_connection_has_error(connection));
+        const xcb_keycode_t space = SpaceKeycode(connection);
+        QVERIFY(space != 0);
+        std::int64_t green = 0;
+        std::int64_t sent = 0;
+        std::int64_t readAt = 0;
+        std::thread sender;
+        loop.onPressRead = [&](std::int64_t reading) { readAt = reading; };
         loop.onStep = [&](double) {
             if (loop.sequence().state() == vellarin::LightTreeSequence::kGreen) {
-                // xdotool counts its 200 ms from its own start, so the press is no sooner than that.
-                QProcess::startDetached(QStringLiteral("xdotool"), {"sleep", "0.2", "key", "space"});
+                green = CounterReading();
+                sender = std::thread([&, green] {
+                    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+                        std::chrono::steady_clock::duration(green + CounterFrequency() / 5)));
+                    sent = SendStampedPress(connection, space);
+                });
             }
         };
         QString last;
@@ -200,12 +219,22 @@ private Q_SLOTS:
                          }},
                     });
         loop.Run();
+        if (sender.joinable()) {
+            sender.join();
+        }
+        xcb_disconnect(connection);
 
         QVERIFY2(steps.failure.isEmpty(), qPrintable(steps.failure));
         const QString prefix = QStringLiteral("Last Reaction Time: ");
         QVERIFY2(last.startsWith(prefix), qPrintable(last));
         const double reaction = last.mid(prefix.size()).toDouble();
-        QVERIFY2(reaction >= 0.7 && reaction <= 0.75, qPrintable(last));
+        const double frequency = static_cast<double>(CounterFrequency());
+        const double made = 0.5 + static_cast<double>(sent - green) / frequency;
+        const double onItsWay = static_cast<double>(readAt - sent) / frequency;
+        QVERIFY2(made >= 0.7, qPrintable(QString::number(made)));
+        QVERIFY2(onItsWay >= 0 && onItsWay <= 0.05, qPrintable(QString::number(onItsWay)));
+        QVERIFY2(std::abs(reaction - made) <= 0.05,
+                 qPrintable(QStringLiteral("%1, the press made at %2").arg(last).arg(made, 0, 'f', 4)));
     }
 
     // Real clicks: on a lamp, on the prompt, a double click on the ground, a right click.
