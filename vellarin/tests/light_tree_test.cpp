@@ -174,6 +174,8 @@ private Q_SLOTS:
     }
 
     // The real loop with presses sent into the window: staging, the steps to green, a timed run.
+    // Each action waits for the step it follows, never for a moment, so a busy machine only makes
+    // the run slower.
     void loopRunsARealSequence() {
         QPointer<LightTreeWindow> window = new LightTreeWindow();
         window->show();
@@ -191,31 +193,36 @@ private Q_SLOTS:
             seen << QString::number(loop.sequence().state());
             QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 200));
         });
-        QTimer::singleShot(700, window, [&] { window->showMinimized(); }); // the steps go on
-        QTimer::singleShot(1500, window, [&] {
-            seen << QString::number(loop.sequence().state());
-            window->showNormal();
-        });
-        QTimer::singleShot(2400, window, [&] {
-            seen << QString::number(loop.sequence().state()) << prompt(window);
-            press(Qt::Key_Space);
-            seen << child(window, QStringLiteral("151"))->text().left(20) << prompt(window);
-            press(Qt::Key_Space);
-            press(Qt::Key_Space);
-            press(Qt::Key_Space); // during the ambers: the red light
-            seen << prompt(window);
-            press(Qt::Key_Escape);
-            seen << QString::number(loop.sequence().state());
-            window->close();
-        });
+        loop.onStep = [&](double) {
+            const int state = loop.sequence().state();
+            if (state == 3) {
+                window->showMinimized(); // the steps go on
+            } else if (state == 5) {
+                seen << QString::number(state) << (window->isMinimized() ? "minimized" : "shown");
+                window->showNormal();
+            } else if (state == vellarin::LightTreeSequence::kGreen) {
+                QTimer::singleShot(0, window, [&] {
+                    seen << QString::number(loop.sequence().state()) << prompt(window);
+                    press(Qt::Key_Space);
+                    seen << child(window, QStringLiteral("151"))->text().left(20) << prompt(window);
+                    press(Qt::Key_Space);
+                    press(Qt::Key_Space);
+                    press(Qt::Key_Space); // during the ambers: the red light
+                    seen << prompt(window);
+                    press(Qt::Key_Escape);
+                    seen << QString::number(loop.sequence().state());
+                    window->close();
+                });
+            }
+        };
         loop.Run();
         QVERIFY(!window);
-        QCOMPARE(seen, (QStringList{"1", "4", "6", "GO!",
+        QCOMPARE(seen, (QStringList{"1", "5", "minimized", "6", "GO!",
                                     "Last Reaction Time: ", "Press any key to light first stage lights",
                                     "RED LIGHT! Press any key to continue", "0"}));
         QCOMPARE(loop.sequence().history().runCount(), 1);
         const float reaction = loop.sequence().history().slot(1);
-        QVERIFY2(reaction > 0.5f && reaction < 1.5f, qPrintable(QString::number(reaction)));
+        QVERIFY2(reaction >= 0.5f && reaction < 1.5f, qPrintable(QString::number(reaction)));
     }
 };
 
