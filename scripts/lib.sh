@@ -18,7 +18,16 @@ ensure_packages() {
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing the missing Debian packages: ${missing[*]}"
         export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+        local log
+        log=$(mktemp)
+        # Of apt's output, what the install costs (packages, download, disk), or all of it if it fails.
+        if ! { apt-get update -qq && apt-get install -y -q --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+            cat "$log"
+            rm -f "$log"
+            exit 1
+        fi
+        grep -E '^([0-9]+ upgraded|Need to get|After this operation)' "$log" || true
+        rm -f "$log"
     else
         echo "Some Debian packages the suite needs are missing. Install them with this command, then run again:"
         echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}"
