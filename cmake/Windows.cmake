@@ -7,7 +7,7 @@
 # names another.
 set(SUITE_WINDOWS_QT "" CACHE PATH "Qt for Windows (default: the one scripts/windows-qt builds)")
 if(NOT SUITE_WINDOWS_QT)
-    message(STATUS "Qt for Windows: scripts/windows-qt (builds it the first time, some 40 minutes)")
+    message(STATUS "Qt for Windows: scripts/windows-qt (builds it the first time, 20 to 40 minutes)")
     execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-qt OUTPUT_VARIABLE SUITE_WINDOWS_QT
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     set(SUITE_WINDOWS_QT ${SUITE_WINDOWS_QT} CACHE PATH "Qt for Windows" FORCE)
