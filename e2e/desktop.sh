@@ -45,13 +45,16 @@ window_named() {
     echo "$found"
 }
 
-# capture_settled WINDOW FILE [IMPORT_OPTIONS...]: the window's picture once two looks in a row
-# agree, that is once the program has finished drawing what it was asked to.
+# capture_settled WINDOW FILE [IMPORT_OPTIONS...]: the window's picture once two looks a second
+# apart agree, that is once the program has finished drawing what it was asked to and whatever it
+# does by itself (the light tree's steps of 0.5 s) has come to rest. For making references and
+# screenshots only: a check waits for the picture it expects instead.
 capture_settled() {
     local window=$1 file=$2 look
     shift 2
     look=$(mktemp --suffix=.png)
     same_again() {
+        sleep 1
         import -window "$window" "$@" "$look"
         cmp -s "$look" "$file" || { cp "$look" "$file"; return 1; }
     }

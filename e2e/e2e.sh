@@ -48,19 +48,11 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
 # check NAME WINDOW X Y W H: the window's rectangle must come to look like
 # e2e/references/PROGRAM-NAME.png once the program has drawn what the input asked for. A state the
 # program reaches by itself (the light tree's green) is waited for: the check passes once it shows,
-# and --update takes the picture once it has stayed the same for a second, longer than any step.
+# and --update takes the picture once it has settled.
 check() {
     local name=$1 window=$2 reference="$references/$program-$1.png" differing=""
     if [ "$update" = "--update" ]; then
-        local before
-        before=$(mktemp --suffix=.png)
         capture_settled "$window" "$reference" -crop "${5}x${6}+${3}+${4}" +repage
-        until cmp -s "$before" "$reference"; do
-            cp "$reference" "$before"
-            sleep 1
-            capture_settled "$window" "$reference" -crop "${5}x${6}+${3}+${4}" +repage
-        done
-        rm -f "$before"
         echo "$program: wrote $reference (look at it)"
         return
     fi
