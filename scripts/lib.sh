@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by scripts/run, scripts/test and scripts/repeat: where the suite lives, installing its Debian
-# packages, and the print service the printing test needs.
+# Shared by the scripts: where the suite lives, installing its Debian packages, and saying when each
+# step began.
 suite_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # ensure_packages PART...: installs what is missing of the Debian packages the parts of
@@ -38,12 +38,3 @@ ensure_packages() {
 # Each step says when it began, counted from the script's start, so a log shows where the time went.
 step() { printf '\n== %s (at %d:%02d)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60)); }
 
-# The print service runs only while the tests need it, unless it ran before.
-print_service_started=no
-start_print_service() {
-    step "the print service for the printing test"
-    "$suite_root/scripts/print-service" start && print_service_started=yes || true
-}
-stop_print_service() {
-    [ "$print_service_started" = no ] || "$suite_root/scripts/print-service" stop || true
-}
