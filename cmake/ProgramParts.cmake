@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The three targets of every program: <part>::core, its computations (standard library only, no moc),
-# <part>::ui, its windows (Qt), and the executable built from ui/main.cpp; then its tests.
+# <part>::ui, its windows (Qt), and the executable built from ui/main.cpp, one of the suite's
+# programs (the global property SUITE_PROGRAMS); then its tests.
 #   add_program_parts(carrowen EXECUTABLE Carrowen CORE_SOURCES ... CORE_LIBRARIES numtext::numtext
 #                     UI_SOURCES ... UI_LIBRARIES forms::forms)
 function(add_program_parts part)
@@ -19,6 +20,7 @@ function(add_program_parts part)
 
     add_executable(${ARG_EXECUTABLE} ui/main.cpp)
     target_link_libraries(${ARG_EXECUTABLE} PRIVATE ${part}::ui)
+    set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${ARG_EXECUTABLE})
 
     if(BUILD_TESTING)
         add_subdirectory(tests)

@@ -51,6 +51,12 @@ function(windows_window_test target)
 endfunction()
 set(SUITE_WINDOWS_TEST_ENVIRONMENT
     "QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2;QT_FORCE_STDERR_LOGGING=1")
+# Every test runs under Wine, in the build's prefix, whose server runs from the first test to the last.
+set(SUITE_WINE_FIXTURE FIXTURES_REQUIRED wine)
+add_test(NAME wine_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)
+add_test(NAME wine_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
+set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
+set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
 
 # Beside the programs: the licence and the user guide, with names Windows opens.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
@@ -77,11 +83,21 @@ macro(windows_packages)
     set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
     set(CPACK_NSIS_INSTALLED_ICON_NAME "Vellarin.exe")
     # One Start-menu entry per program, named as the program.
-    set(CPACK_PACKAGE_EXECUTABLES Vellarin Vellarin Carrowen Carrowen Sumbrelt Sumbrelt pressure pressure
-        Quillon Quillon)
+    set(CPACK_PACKAGE_EXECUTABLES "")
+    foreach(program ${SUITE_PROGRAMS})
+        list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} ${program})
+    endforeach()
     # A 64-bit installer: a 32-bit one would be redirected to the 32-bit folders and registry.
     set(CPACK_NSIS_DEFINES "Target amd64-unicode")
     # The five programs share most of their bytes, which one solid stream with a dictionary larger
     # than a program finds.
     set(CPACK_NSIS_COMPRESSOR "/SOLID lzma\n  SetCompressorDictSize 64")
+    if(BUILD_TESTING)
+        # Both made, then the installer installed, used and uninstalled under Wine as a user would.
+        add_test(NAME windows_packages COMMAND ${CMAKE_CPACK_COMMAND} -G "NSIS;ZIP" WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+        set_tests_properties(windows_packages PROPERTIES FIXTURES_SETUP windows_packages TIMEOUT 600 LABELS package)
+        add_desktop_test(NAME windows_installer NEEDS xdotool
+            COMMAND ${PROJECT_SOURCE_DIR}/e2e/windows-install.sh ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.exe ${SUITE_PROGRAMS})
+        set_tests_properties(windows_installer PROPERTIES FIXTURES_REQUIRED windows_packages LABELS "desktop;package")
+    endif()
 endmacro()

@@ -4,8 +4,10 @@
 # user's, drawing through GRAPHICS: "null" (nothing shown, for the offscreen tests) or "x11" (the
 # X display in $DISPLAY):
 #   wine-emulator.sh PREFIX GRAPHICS PROGRAM.exe [ARGUMENTS]
+#   wine-emulator.sh PREFIX GRAPHICS --start   (makes the prefix and starts Wine's services)
 #   wine-emulator.sh PREFIX GRAPHICS --stop    (ends every Wine process of the prefix, and waits)
-# CMake runs the tests, and the discovery of the tests, through it.
+# CMake runs the tests, and the discovery of the tests, through it; the wine fixture starts and
+# stops the services around the tests.
 set -eu
 prefix=$1 graphics=$2
 shift 2
@@ -49,4 +51,5 @@ mkdir -p "$prefix"
         wine wineboot --init </dev/null >>"$prefix/boot.log" 2>&1 9>&-
     fi
 ) 9>"$prefix.lock"
+[ "${1:-}" != --start ] || exit 0
 exec wine "$@"

@@ -10,7 +10,7 @@ set -euo pipefail
 program=$1 bin=$2 update=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 shots=${SUITE_EVIDENCE_DIR:-$(mktemp -d)}
-source "$here/desktop.sh"
+source "$here/lib/desktop.sh"
 
 references="$here/references"
 if [ -f "$bin/$program.exe" ]; then

@@ -6,7 +6,7 @@
 # points. Run by ctest under xvfb-run:   e2e/placement.sh BIN_DIR
 set -euo pipefail
 bin=$1
-source "$(dirname "$0")/desktop.sh"
+source "$(dirname "$0")/lib/desktop.sh"
 failures=0
 start_window_manager
 

@@ -9,7 +9,7 @@
 # Run by ctest as root:   e2e/realtimekit.sh TEST_PROGRAM
 set -euo pipefail
 [ "$(id -u)" -eq 0 ] || { echo "SKIPPED: needs root to start a system bus, polkit and RealtimeKit"; exit 77; }
-source "$(dirname "$0")/desktop.sh"
+source "$(dirname "$0")/lib/desktop.sh"
 work=$(mktemp -d)
 chmod 755 "$work"
 evidence=${SUITE_EVIDENCE_DIR:-$work}

@@ -2,15 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer as a user meets it, under Wine on a virtual X display: installed silently
 # into a fresh Wine prefix (a machine that never had the suite), one program started from its
-# Start-menu entry and quit, then uninstalled silently, leaving nothing behind.
-#   e2e/windows-install.sh INSTALLER.exe
+# Start-menu entry and quit, then uninstalled silently, leaving nothing behind. Run by ctest on a
+# display of its own:   e2e/windows-install.sh INSTALLER.exe PROGRAM...
 set -euo pipefail
 installer=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop.sh"
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "$xvfb_server_args" "$0" "$@"
-fi
+shift
+source "$(dirname "$0")/lib/desktop.sh"
 
 export WINEPREFIX
 WINEPREFIX=$(mktemp -d)/wine
@@ -25,15 +22,15 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Drag-str
 start_menu_entry() { find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/Drag-strip workshop/*' -name "$1.lnk"; }
 
 wine "$installer" /S || fail "the installer failed"
-for file in Vellarin.exe Carrowen.exe Sumbrelt.exe pressure.exe Quillon.exe LICENSE.txt "User guide.txt" Uninstall.exe; do
+for file in "${@/%/.exe}" LICENSE.txt "User guide.txt" Uninstall.exe; do
     [ -f "$folder/$file" ] || fail "the installer did not put $file in Program Files"
 done
-for program in Vellarin Carrowen Sumbrelt pressure Quillon; do
-    [ -n "$(start_menu_entry $program)" ] || fail "no Start-menu entry for $program"
+for program; do
+    [ -n "$(start_menu_entry "$program")" ] || fail "no Start-menu entry for $program"
 done
 wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | grep -q "Drag-strip workshop" ||
     fail "the suite is not among the installed programs"
-echo "installed: five programs with their Start-menu entries, listed among the installed programs"
+echo "installed: $# programs with their Start-menu entries, listed among the installed programs"
 
 wine start /unix "$(start_menu_entry Carrowen)"
 window=$(window_named "ROD TO CRANK") || fail "Carrowen did not open from its Start-menu entry"

@@ -8,9 +8,12 @@
 #include <forms/twips.h>
 #include <forms/window_kind.h>
 
+#include <desktop/printing.h>
+
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -81,6 +84,11 @@ void Form9::MnuClear_Click() {
 }
 
 void Form9::MnuPost_Click() {
+    // Where the printer dialog cannot open for want of a printer, the print fails before it starts.
+    if (!desktop::CanPrintWithoutAPrinter() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        forms::ShowMessage(this, QStringLiteral("The form can't be printed."));
+        return;
+    }
     QPrintDialog dialog(&m_printer, this);
     dialog.setObjectName(QStringLiteral("Cd1"));
     // Cancel, or closing the dialog, prints nothing.

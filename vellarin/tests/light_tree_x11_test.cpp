@@ -258,6 +258,7 @@ private Q_SLOTS:
         const auto state = [&](int expected) {
             return [&, expected] { return loop.sequence().state() == expected; };
         };
+        const auto escape = [] { Xdotool({"key", "Escape"}); };
         const QPoint marker(3, 3);
         int afterRightClick = -1;
         Steps steps(window,
@@ -268,10 +269,7 @@ private Q_SLOTS:
                              clickAt("311", "1", "1")(); // a lamp
                          }},
                         {"the first stage", state(1), clickAt("161", "1", "1")}, // the prompt
-                        {"the second stage", state(2),
-                         [] {
-                             Xdotool({"key", "Escape"});
-                         }},
+                        {"the second stage", state(2), escape},
                         {"the tree reset", state(0), clickAt("", "1", "2")}, // a double click on the ground
                         {"two stages from a double click", state(2),
                          [&] {

@@ -1,11 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the desktop tests: starting programs on the running X display, finding their windows,
-# and reading a window's place from outside, as the window manager and the user see it.
-
-# The virtual screen every desktop check runs on (xvfb-run -s): the size and DPI the layouts are
-# measured at, and no reset when the last client leaves. A server that resets then turns away any
-# program that connects meanwhile ("could not connect to display").
-xvfb_server_args="-screen 0 1024x768x24 -dpi 96 -noreset"
+# A library of shell helpers, sourced by the desktop tests and the scripts that drive the programs:
+# waiting for a state, finding the programs' windows on the running X display, and reading a
+# window's place from outside, as the window manager and the user see it.
 
 # wait_until SECONDS COMMAND...: polls until the command succeeds; fails once the deadline passes.
 # The deadline is generous, as a busy machine or a sanitizer build starts programs slowly; a
