@@ -3,20 +3,20 @@
 #   add_suite_test(NAME COMMAND...): any test.
 #   add_core_test(NAME SOURCES ... LIBRARIES ...): a core's GoogleTest program (no Qt), each test
 #     found by ctest under its own name.
-#   add_window_test(NAME SOURCES ... LIBRARIES ... [COMMAND exe] [ENVIRONMENT ...]): a Qt Test window
-#     test on the offscreen platform, linking what the program links and the window tests' helpers;
-#     COMMAND runs one built before again.
+#   add_window_test(NAME SOURCES ... LIBRARIES ... [COMMAND exe] [ENVIRONMENT ...] [WINDOWS11_DARK]): a
+#     Qt Test window test on the offscreen platform, linking what the program links and the window
+#     tests' helpers; COMMAND runs one built before again. Under Wine, WINDOWS11_DARK runs it once
+#     more on Windows' own platform, as Windows 11 with its apps in dark mode shows the windows: in
+#     its own style, and with its dark scheme for a test's "desktop scheme".
 
 # The skip rule: a test that cannot run here (a tool or service missing, not root) exits 77 or skips
 # its Qt Test functions, and ctest reports it skipped. A build configured under CI (CI=true) runs
-# everything it can, so there such a test fails.
+# everything it can, so there such a test fails. (The core tests need nothing from the machine and
+# never skip: scripts/check-format refuses GTEST_SKIP, whose skip ctest could not make a failure.)
 if("$ENV{CI}" STREQUAL "true")
     set(SUITE_SKIP_RULE FAIL_REGULAR_EXPRESSION "\nSKIP   : ")
-    # GoogleTest's own skip pattern, which would win, is replaced by one no output matches.
-    set(SUITE_GTEST_SKIP_RULE SKIP_REGULAR_EXPRESSION "^$" FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 else()
     set(SUITE_SKIP_RULE SKIP_RETURN_CODE 77 SKIP_REGULAR_EXPRESSION "\nSKIP   : ")
-    set(SUITE_GTEST_SKIP_RULE "")
 endif()
 
 function(add_suite_test name)
@@ -30,11 +30,11 @@ function(add_core_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
     # The first program run under Wine may have to make the build's Wine prefix first.
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ${SUITE_GTEST_SKIP_RULE} ${SUITE_WINE_FIXTURE})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ${SUITE_WINE_FIXTURE})
 endfunction()
 
 function(add_window_test name)
-    cmake_parse_arguments(ARG "" "COMMAND" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "WINDOWS11_DARK" "COMMAND" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     if(NOT ARG_COMMAND)
         add_executable(${name} ${ARG_SOURCES})
         target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} suite::testing)
@@ -46,6 +46,10 @@ function(add_window_test name)
     endif()
     add_suite_test(${name} COMMAND ${ARG_COMMAND})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" LABELS window)
+    if(WIN32 AND ARG_WINDOWS11_DARK)
+        add_suite_test(${name}_windows11_dark COMMAND ${ARG_COMMAND})
+        set_tests_properties(${name}_windows11_dark PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" LABELS window)
+    endif()
 endfunction()
 
 # The print service (CUPS) with its PDF printer SuitePDF, for the tests that print: started for

@@ -14,6 +14,9 @@ if(NOT SUITE_WINDOWS_QT)
 endif()
 list(PREPEND CMAKE_FIND_ROOT_PATH ${SUITE_WINDOWS_QT})
 list(PREPEND CMAKE_PREFIX_PATH ${SUITE_WINDOWS_QT})
+# Its plugins (the Windows platform, the styles, the image formats) linked into the programs: Debian's
+# source leaves them out unless asked, as its Linux packages load theirs from files.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
 # moc, rcc and uic are the host's, of the same version.
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
@@ -44,13 +47,15 @@ function(windows_program target icon comment)
 endfunction()
 
 # A window test under Wine: Qt's offscreen platform, which a static Qt links only when asked, with
-# the Liberation fonts the layouts are measured with (it finds no others on Windows); Qt Test writes
-# to the debugger unless told to write to the standard error.
+# the Liberation fonts (2.x) the layouts are measured with, as it finds no others on Windows: Debian
+# 12 keeps them in a folder of their own beside version 1, Debian 13 in the one version 1 had. Qt Test
+# writes to the debugger unless told to write to the standard error.
 function(windows_window_test target)
     qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
 endfunction()
-set(SUITE_WINDOWS_TEST_ENVIRONMENT
-    "QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2;QT_FORCE_STDERR_LOGGING=1")
+find_path(SUITE_LIBERATION_FONTS LiberationSans-Regular.ttf REQUIRED NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH
+          PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation)
+set(SUITE_WINDOWS_TEST_ENVIRONMENT "QT_QPA_FONTDIR=Z:${SUITE_LIBERATION_FONTS};QT_FORCE_STDERR_LOGGING=1")
 # Every test runs under Wine, in the build's prefix, whose server runs from the first test to the last.
 set(SUITE_WINE_FIXTURE FIXTURES_REQUIRED wine)
 add_test(NAME wine_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)
@@ -87,11 +92,11 @@ macro(windows_packages)
     foreach(program ${SUITE_PROGRAMS})
         list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} ${program})
     endforeach()
-    # A 64-bit installer: a 32-bit one would be redirected to the 32-bit folders and registry.
-    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-    # The five programs share most of their bytes, which one solid stream with a dictionary larger
-    # than a program finds.
-    set(CPACK_NSIS_COMPRESSOR "/SOLID lzma\n  SetCompressorDictSize 64")
+    # The programs share most of their bytes, which one solid stream with a dictionary larger than a
+    # program finds. And a 64-bit installer: a 32-bit one would be redirected to the 32-bit folders
+    # and registry, and Debian 13's Wine runs no 32-bit program. Both are lines of the compressor's
+    # place in the script, as CPack 3.31 writes its own defines where CPACK_NSIS_DEFINES stood.
+    set(CPACK_NSIS_COMPRESSOR "/SOLID lzma\n  SetCompressorDictSize 64\n  Target amd64-unicode")
     if(BUILD_TESTING)
         # Both made, then the installer installed, used and uninstalled under Wine as a user would.
         add_test(NAME windows_packages COMMAND ${CMAKE_CPACK_COMMAND} -G "NSIS;ZIP" WORKING_DIRECTORY ${PROJECT_BINARY_DIR})

@@ -1,15 +1,16 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program of the build under Wine, in a Wine prefix of the build's own, never the
-# user's, drawing through GRAPHICS: "null" (nothing shown, for the offscreen tests) or "x11" (the
-# X display in $DISPLAY):
-#   wine-emulator.sh PREFIX GRAPHICS PROGRAM.exe [ARGUMENTS]
-#   wine-emulator.sh PREFIX GRAPHICS --start   (makes the prefix and starts Wine's services)
-#   wine-emulator.sh PREFIX GRAPHICS --stop    (ends every Wine process of the prefix, and waits)
+# user's, standing for DESKTOP: "windows11-dark" (Windows 11 with its apps in dark mode, drawn
+# nowhere: the window tests, offscreen or on Windows' own platform) or "x11" (the Windows Wine
+# reports by default, drawn on the X display in $DISPLAY: the desktop tests):
+#   wine-emulator.sh PREFIX DESKTOP PROGRAM.exe [ARGUMENTS]
+#   wine-emulator.sh PREFIX DESKTOP --start   (makes the prefix and starts Wine's services)
+#   wine-emulator.sh PREFIX DESKTOP --stop    (ends every Wine process of the prefix, and waits)
 # CMake runs the tests, and the discovery of the tests, through it; the wine fixture starts and
 # stops the services around the tests.
 set -eu
-prefix=$1 graphics=$2
+prefix=$1 desktop=$2
 shift 2
 export WINEPREFIX="$prefix" WINEDEBUG="${WINEDEBUG:--all}" WINEARCH=win64
 if [ "${1:-}" = --stop ]; then
@@ -33,17 +34,26 @@ services_up() {
     done
     return 1
 }
+# The prefix made once for its desktop; without a display a program waits for a desktop that never
+# comes, unless Wine is told to draw nowhere. The services then start again with the settings.
+settings() {
+    graphics=null
+    [ "$desktop" != x11 ] || graphics=x11
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$graphics" /f
+    [ "$desktop" = windows11-dark ] || return 0
+    wine reg add 'HKCU\Software\Wine' /v Version /d win11 /f
+    wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' /v AppsUseLightTheme /t REG_DWORD /d 0 /f
+}
 mkdir -p "$prefix"
 (
     flock 9
     if ! services_up; then
         # Nor the lock: they would hold it for as long as they run.
         wineserver -p60 </dev/null >/dev/null 2>&1 9>&- || true # already up: nothing to do
-        if ! grep -q "^\"Graphics\"=\"$graphics\"" "$prefix/user.reg" 2>/dev/null; then
-            # Without a display a program waits for a desktop that never comes, unless Wine is told
-            # to draw nowhere; the services then start again with it.
+        if [ "$(cat "$prefix/desktop" 2>/dev/null)" != "$desktop" ]; then
             wine wineboot --init </dev/null >>"$prefix/boot.log" 2>&1 9>&-
-            wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$graphics" /f </dev/null >>"$prefix/boot.log" 2>&1 9>&-
+            settings </dev/null >>"$prefix/boot.log" 2>&1 9>&-
+            echo "$desktop" >"$prefix/desktop"
             wineserver -k 9>&-
             wineserver -w 9>&-
             wineserver -p60 </dev/null >/dev/null 2>&1 9>&-

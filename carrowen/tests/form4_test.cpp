@@ -2,10 +2,10 @@
 #include "form4.h"
 
 #include <forms/program.h>
-#include <forms/readability.h>
 #include <forms/testing.h>
 
 #include <suite/monkey.h>
+#include <suite/readability.h>
 #include <suite/test_main.h>
 
 #include <QApplication>
@@ -109,20 +109,20 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(form()->width() - 3, middle + 1), QColor(Qt::white));
     }
 
-    void textsReadableUnderEveryScheme_data() { formstest::AddSchemeRows(); }
+    void textsReadableUnderEveryScheme_data() { suite::AddSchemeRows(); }
     void textsReadableUnderEveryScheme() {
-        QFETCH(bool, dark);
-        const formstest::Scheme scheme(dark);
+        QFETCH(suite::SchemeKind, scheme);
+        const suite::Scheme applied(scheme);
         QVERIFY(QTest::qWaitForWindowExposed(rebuild()));
         select("OPTPIS");
         type("Text3", "7000");
         type("Text4", "86");
         click("Cmdcalculate");
         box("Text3")->setFocus();
-        QMap<QString, double> contrasts = formstest::TextContrasts(form());
+        QMap<QString, double> contrasts = suite::TextContrasts(form());
         select("OPTROD");
-        contrasts.insert(formstest::TextContrasts(form()));
-        QCOMPARE(formstest::Unreadable(contrasts), QStringList());
+        contrasts.insert(suite::TextContrasts(form()));
+        QCOMPARE(suite::Unreadable(contrasts), QStringList());
         for (const char* text : {"Label1", "Label5", "Label7", "Label8", "Label9", "OPTPIS", "Frame1"}) {
             QVERIFY2(contrasts.contains(QString::fromLatin1(text)), text);
         }

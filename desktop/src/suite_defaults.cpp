@@ -23,10 +23,12 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
-// The windows were drawn with Windows' fonts, which Windows has; elsewhere (Linux, Wine) the
-// metric-compatible Liberation face takes the missing one's place, so the layouts keep their widths.
+// The windows were laid out with Windows' outline fonts; where one is missing (Linux, Wine) the
+// metric-compatible Liberation face takes its place, so the layouts keep their widths. A bitmap face
+// of the name (the MS Sans Serif that Wine has) counts as missing: it has none of the sizes the
+// layouts ask for, and the fonts never take a bitmap face.
 void SubstituteWhereMissing(const QString& family, const QString& substitute) {
-    if (!QFontDatabase::hasFamily(family)) {
+    if (!QFontDatabase::hasFamily(family) || !QFontDatabase::isSmoothlyScalable(family)) {
         QFont::insertSubstitution(family, substitute);
     }
 }
@@ -40,6 +42,9 @@ void InstallSuiteDefaults(const char* program,
     // The desktop entry's name: on Wayland the app id that ties the windows to their launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.dragstripworkshop.") +
                                         QString::fromLatin1(program));
+    QFont outlines = QApplication::font();
+    outlines.setStyleStrategy(QFont::ForceOutline);
+    QApplication::setFont(outlines);
     SubstituteWhereMissing(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     SubstituteWhereMissing(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     SubstituteWhereMissing(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));

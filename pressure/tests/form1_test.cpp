@@ -2,10 +2,10 @@
 #include "form1.h"
 
 #include <forms/program.h>
-#include <forms/readability.h>
 #include <forms/testing.h>
 
 #include <suite/monkey.h>
+#include <suite/readability.h>
 #include <suite/test_main.h>
 
 #include <QApplication>
@@ -161,16 +161,16 @@ private Q_SLOTS:
         }
     }
 
-    void textsReadableUnderEveryScheme_data() { formstest::AddSchemeRows(); }
+    void textsReadableUnderEveryScheme_data() { suite::AddSchemeRows(); }
     void textsReadableUnderEveryScheme() {
-        QFETCH(bool, dark);
-        const formstest::Scheme scheme(dark);
+        QFETCH(suite::SchemeKind, scheme);
+        const suite::Scheme applied(scheme);
         QVERIFY(QTest::qWaitForWindowExposed(rebuild()));
         enter(QStringLiteral("1"));
         calculate();
         box("Text1")->setFocus();
-        const QMap<QString, double> contrasts = formstest::TextContrasts(form());
-        QCOMPARE(formstest::Unreadable(contrasts), QStringList());
+        const QMap<QString, double> contrasts = suite::TextContrasts(form());
+        QCOMPARE(suite::Unreadable(contrasts), QStringList());
         QCOMPARE(contrasts.keys(),
                  (QStringList{"Combo1", "Combo2", "Command1", "Frame1", "Frame2", "Text1", "Text2"}));
     }

@@ -2,10 +2,10 @@
 #include "form5.h"
 
 #include <forms/program.h>
-#include <forms/readability.h>
 #include <forms/testing.h>
 
 #include <suite/monkey.h>
+#include <suite/readability.h>
 #include <suite/test_main.h>
 
 #include <QApplication>
@@ -215,17 +215,17 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(shape.center().x(), shape.top()), QColor(Qt::black));
     }
 
-    void textsReadableUnderEveryScheme_data() { formstest::AddSchemeRows(); }
+    void textsReadableUnderEveryScheme_data() { suite::AddSchemeRows(); }
     void textsReadableUnderEveryScheme() {
-        QFETCH(bool, dark);
-        const formstest::Scheme scheme(dark);
+        QFETCH(suite::SchemeKind, scheme);
+        const suite::Scheme applied(scheme);
         QVERIFY(QTest::qWaitForWindowExposed(rebuild()));
         select("Option1");
         QTest::keyClicks(box(), "6000");
         click("Command1");
         box()->setFocus();
-        const QMap<QString, double> contrasts = formstest::TextContrasts(form());
-        QCOMPARE(formstest::Unreadable(contrasts), QStringList());
+        const QMap<QString, double> contrasts = suite::TextContrasts(form());
+        QCOMPARE(suite::Unreadable(contrasts), QStringList());
         for (const char* text :
              {"Label1", "Label2", "Label3", "Label4", "Label5", "Option1", "Option2", "Command1"}) {
             QVERIFY2(contrasts.contains(QString::fromLatin1(text)), text);

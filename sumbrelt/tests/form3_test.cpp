@@ -7,10 +7,10 @@
 #include <forms/shape_outline.h>
 
 #include <forms/program.h>
-#include <forms/readability.h>
 #include <forms/testing.h>
 
 #include <suite/monkey.h>
+#include <suite/readability.h>
 #include <suite/test_main.h>
 
 #include <QApplication>
@@ -181,22 +181,22 @@ private Q_SLOTS:
         QCOMPARE(focused(), field("Text1"));
     }
 
-    void textsReadableUnderEveryScheme_data() { formstest::AddSchemeRows(); }
+    void textsReadableUnderEveryScheme_data() { suite::AddSchemeRows(); }
     void textsReadableUnderEveryScheme() {
-        QFETCH(bool, dark);
-        const formstest::Scheme scheme(dark);
+        QFETCH(suite::SchemeKind, scheme);
+        const suite::Scheme applied(scheme);
         QVERIFY(QTest::qWaitForWindowExposed(rebuild()));
         fill(QStringLiteral("86"), QStringLiteral("86"), QStringLiteral("4"));
         QTest::mouseClick(button("CmdCalculate"), Qt::LeftButton);
         post();
         QVERIFY(QTest::qWaitForWindowExposed(form()->RecordWindow()));
-        const QMap<QString, double> calculator = formstest::TextContrasts(form());
-        const QMap<QString, double> menu = formstest::TextContrasts(form()->RecordWindow());
+        const QMap<QString, double> calculator = suite::TextContrasts(form());
+        const QMap<QString, double> menu = suite::TextContrasts(form()->RecordWindow());
         const std::optional<double> rows =
-            formstest::TextContrast(form()->RecordWindow()->grab().toImage(),
-                                    records()->geometry().adjusted(0, 0, 0, -records()->height() + 40));
-        QCOMPARE(formstest::Unreadable(calculator), QStringList());
-        QCOMPARE(formstest::Unreadable(menu), QStringList());
+            suite::TextContrast(form()->RecordWindow()->grab().toImage(),
+                                records()->geometry().adjusted(0, 0, 0, -records()->height() + 40));
+        QCOMPARE(suite::Unreadable(calculator), QStringList());
+        QCOMPARE(suite::Unreadable(menu), QStringList());
         QVERIFY(calculator.contains(QStringLiteral("Label5")) &&
                 calculator.contains(QStringLiteral("Label1")));
         QVERIFY(menu.contains(QStringLiteral("Mnu(6)")));

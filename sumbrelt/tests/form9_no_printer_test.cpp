@@ -22,14 +22,15 @@ private Q_SLOTS:
                  qPrintable(QPrinterInfo::availablePrinterNames().join(QLatin1Char(' '))));
         m_form->DrawRecord("86", "86", "4", "1998.49cc");
         formstest::MessageWatcher watcher;
-        // File, then its Print item, clicked as a user clicks them.
+        // File clicked, then its second item, Print, chosen with the arrow keys.
         QMenuBar* bar = m_form->menuBar();
         QMenu* file = bar->actions().first()->menu();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().first()).center());
         QTRY_VERIFY(file->isVisible());
-        QAction* print = file->findChild<QAction*>(QStringLiteral("MnuPost"));
-        QVERIFY(print);
-        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(print).center());
+        QTest::keyClick(file, Qt::Key_Down);
+        QTest::keyClick(file, Qt::Key_Down);
+        QCOMPARE(file->activeAction()->objectName(), QStringLiteral("MnuPost"));
+        QTest::keyClick(file, Qt::Key_Return);
         QTRY_COMPARE(watcher.seen(), QStringList{"Sumbrelt|The form can't be printed."});
         QCOMPARE(surface()->drawingPosition().y(), surface()->lineHeight());
         QVERIFY(startsAt(drawn(), 0, 14));

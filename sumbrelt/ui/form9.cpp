@@ -65,8 +65,11 @@ Form9::Form9(QWidget* parent)
         columns << heading->text().trimmed();
     }
     m_surface->setColumnNames(columns);
-    // The client area below the menu bar has the size of the design.
-    resize(forms::TwipsToPixels(5805, 5295) + QSize(0, bar->sizeHint().height()));
+    // The client area below the menu bar has the size of the design; the menu bar is as high as the
+    // window's layout makes it for that width, which a style may draw a pixel off its size hint.
+    const QSize client = forms::TwipsToPixels(5805, 5295);
+    const int barHeight = bar->heightForWidth(client.width());
+    resize(client + QSize(0, barHeight > 0 ? barHeight : bar->sizeHint().height()));
 
     connect(clear, &QAction::triggered, this, &Form9::MnuClear_Click);
     // Queued: chosen through a screen reader, the item returns at once, and the printer dialog then

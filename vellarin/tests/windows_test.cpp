@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <suite/monkey.h>
+#include <suite/readability.h>
 #include <suite/test_main.h>
 
 #include <QApplication>
@@ -104,6 +105,34 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(clipped, QStringList());
+    }
+
+    // Every text of the three windows can be read under every scheme.
+    void textsReadableUnderEveryScheme_data() { suite::AddSchemeRows(); }
+    void textsReadableUnderEveryScheme() {
+        QFETCH(suite::SchemeKind, scheme);
+        const suite::Scheme applied(scheme);
+        MainWindow main(m_state);
+        InfoWindow info(&main);
+        LightTreeWindow tree;
+        tree.ShowResults(
+            {"ET with Reaction Time: 16.0675", "Last Reaction Time: 0.4567", "Average of Last Five: 0.4567"});
+        QStringList unreadable;
+        int measured = 0;
+        for (QWidget* window :
+             {static_cast<QWidget*>(&main), static_cast<QWidget*>(&info), static_cast<QWidget*>(&tree)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            // The fields' own texts, not the highlight of the selection the main window starts with.
+            for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+                field->deselect();
+            }
+            const QMap<QString, double> contrasts = suite::TextContrasts(window);
+            measured += contrasts.size();
+            unreadable << suite::Unreadable(contrasts);
+        }
+        QCOMPARE(unreadable, QStringList());
+        QVERIFY2(measured >= 12, qPrintable(QString::number(measured)));
     }
 
     void coloursFollowTheIds() {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Whether the texts of a window can be read: a dark desktop colour scheme to show it under, and the
-// contrast of each drawn text against its ground, measured from the window's image (WCAG ratio;
-// 4.5 : 1 is the least for normal text). For tests only.
+// Whether the texts of a window can be read: the colour schemes to show it under, and the contrast of
+// each drawn text against its ground, measured from the window's image (WCAG ratio; 4.5 : 1 is the
+// least for normal text). For tests only.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,7 +25,7 @@
 #include <cmath>
 #include <optional>
 
-namespace formstest {
+namespace suite {
 
 // GNOME's dark mode as Qt's GTK platform theme applies it (Adwaita dark).
 inline QPalette DarkPalette() {
@@ -38,20 +38,27 @@ inline QPalette DarkPalette() {
     return dark;
 }
 
-// The schemes a window's texts are checked under, as the rows of a Qt Test table.
+// The schemes a window's texts are checked under, as the rows of a Qt Test table: the style's own,
+// GNOME's dark one, and the desktop's as the platform gives it (under Wine reporting Windows 11 with
+// its apps dark, Windows 11's dark scheme and style).
+enum class SchemeKind { Default, Dark, Desktop };
 inline void AddSchemeRows() {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("default scheme") << false;
-    QTest::newRow("dark scheme") << true;
+    QTest::addColumn<SchemeKind>("scheme");
+    QTest::newRow("default scheme") << SchemeKind::Default;
+    QTest::newRow("dark scheme") << SchemeKind::Dark;
+    QTest::newRow("desktop scheme") << SchemeKind::Desktop;
 }
 
-// While it lives, windows are drawn under the default or the dark scheme; then the application's
-// own palette comes back, also when a check failed.
+// While it lives, windows are drawn under the scheme; then the application's own palette comes back,
+// also when a check failed.
 class Scheme {
 public:
-    explicit Scheme(bool dark)
+    explicit Scheme(SchemeKind kind)
         : m_original(QApplication::palette()) {
-        QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+        if (kind != SchemeKind::Desktop) {
+            QApplication::setPalette(kind == SchemeKind::Dark ? DarkPalette()
+                                                              : QApplication::style()->standardPalette());
+        }
     }
     ~Scheme() { QApplication::setPalette(m_original); }
     Scheme(const Scheme&) = delete;
@@ -105,7 +112,8 @@ inline QMap<QString, double> TextContrasts(QWidget* window) {
         }
     };
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(window)) {
+        // A dialog the window owns is a window of its own, measured on its own image.
+        if (!control->isVisibleTo(window) || control->window() != window) {
             continue;
         }
         const QString name = control->objectName();
@@ -146,4 +154,6 @@ inline QStringList Unreadable(const QMap<QString, double>& contrasts) {
     return low;
 }
 
-} // namespace formstest
+} // namespace suite
+
+Q_DECLARE_METATYPE(suite::SchemeKind)
