@@ -3,7 +3,7 @@
 # The display a desktop test runs on keeps answering while its clients come and go: two loops of
 # short-lived clients, as a test's programs and its xdotool calls are, must never be turned away.
 # An X server that resets when its last client leaves refuses whoever connects meanwhile.
-# Run by ctest under xvfb-run:   e2e/display.sh
+# Run by ctest on a display of its own:   e2e/display.sh
 set -euo pipefail
 refusals() {
     local refused=0

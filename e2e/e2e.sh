@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End to end with real input: starts the real executable on the running X display, types and clicks
 # as a user would (access keys included) with xdotool, then compares the part of the window that
-# shows the result with a reference image of that text. Run by ctest under xvfb-run:
+# shows the result with a reference image of that text. Run by ctest on a display of its own:
 #   e2e/e2e.sh PROGRAM BIN_DIR [--update]   (--update rewrites the reference image)
 # Where BIN_DIR holds PROGRAM.exe, the Windows program runs under Wine ($SUITE_WINE, the command
 # that runs it) and is compared with the references in e2e/references/wine, as Wine draws text.
@@ -24,14 +24,6 @@ else
     on_exit 'kill "$pid" 2>/dev/null || true'
 fi
 
-# A program's window (other than the windows given), focused: without a window manager nothing activates a new window; a user's
-# click or the desktop would.
-focused_window() {
-    local found
-    found=$(window_named "$@") || { echo "$program: no window named $1"; exit 1; }
-    xdotool windowfocus --sync "$found"
-    echo "$found"
-}
 # client_size WINDOW WIDTH HEIGHT: the window's client area is the size the layouts give it, the
 # same on every platform.
 client_size() {
@@ -39,8 +31,6 @@ client_size() {
     size=$(xwininfo -id "$1" | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w "x" h}')
     [ "$size" = "${2}x$3" ] || { echo "$program: the window's client area is $size, not ${2}x$3"; exit 1; }
 }
-# The X server queues the events in the order they are sent, and the program reads them in that
-# order, so no key needs to wait for the one before it.
 keys() { xdotool key "$@"; }
 type_text() { xdotool type --delay 30 "$1"; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }

@@ -3,7 +3,7 @@
 # Where the windows of the five programs appear under a decorating window manager (openbox), read
 # from outside: the outer frame of each centred window must be centred on the 1024 x 768 screen
 # within 2 px, and Sumbrelt's two windows must have their outer top-left corners at their fixed
-# points. Run by ctest under xvfb-run:   e2e/placement.sh BIN_DIR
+# points. Run by ctest on a display of its own:   e2e/placement.sh BIN_DIR
 set -euo pipefail
 bin=$1
 source "$(dirname "$0")/lib/desktop.sh"

@@ -41,6 +41,16 @@ window_named() {
     echo "$found"
 }
 
+# focused_window PATTERN [EXCEPT...]: that window, focused as a desktop or a user's click would: no
+# window manager activates a new one. The X server keeps the input that follows in order, so no key
+# or click needs to wait for the one before it.
+focused_window() {
+    local found
+    found=$(window_named "$@") || return 1
+    xdotool windowfocus --sync "$found"
+    echo "$found"
+}
+
 # capture_settled WINDOW FILE [IMPORT_OPTIONS...]: the window's picture once two looks a second
 # apart agree, that is once the program has finished drawing what it was asked to and whatever it
 # does by itself (the light tree's steps of 0.5 s) has come to rest. For making references and

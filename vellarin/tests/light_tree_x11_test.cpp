@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The light tree under a real X server with real input: xdotool types and clicks into the window
-// while the real loop runs. Started by ctest under xvfb-run.
+// while the real loop runs. Started by ctest on a display of its own.
 //
 // Each input is sent once the tree shows what the one before it did, so a busy machine only makes
 // the run slower. Where an input must change nothing, a pointer move to a fresh point follows it:
