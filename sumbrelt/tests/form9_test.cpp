@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +45,44 @@ private Q_SLOTS:
         for (QAction* heading : m_form->menuBar()->actions().mid(1)) {
             QVERIFY(!heading->menu());
             heading->trigger(); // does nothing
+        }
+    }
+
+    // Each title of the menu bar, the headings of the columns among them, is drawn whole in the bar's
+    // own font, whatever the style: its ink as wide as the same text drawn alone in that font.
+    void headingsAreDrawnWholeInTheBarsFont() {
+        // The first and last columns of the region that differ much from its ground.
+        const auto inkSpan = [](const QImage& image, const QRect& region, QRgb ground) {
+            QPair<int, int> span(region.right() + 1, region.left() - 1);
+            for (int y = region.top(); y <= region.bottom(); ++y) {
+                for (int x = region.left(); x <= region.right(); ++x) {
+                    if (qAbs(qGray(image.pixel(x, y)) - qGray(ground)) > 96) {
+                        span = {qMin(span.first, x), qMax(span.second, x)};
+                    }
+                }
+            }
+            return span;
+        };
+        QMenuBar* bar = m_form->menuBar();
+        const QImage image = bar->grab().toImage();
+        for (QAction* title : bar->actions()) {
+            const QRect item = bar->actionGeometry(title);
+            QImage alone(item.size(), QImage::Format_RGB32);
+            alone.fill(Qt::white);
+            QPainter painter(&alone);
+            painter.setFont(bar->font());
+            painter.drawText(alone.rect(), Qt::AlignCenter, title->text().trimmed());
+            painter.end();
+            const auto drawn = inkSpan(image, item, image.pixel(bar->width() - 1, bar->height() / 2));
+            const auto expected = inkSpan(alone, alone.rect(), qRgb(255, 255, 255));
+            const int width = drawn.second - drawn.first;
+            QVERIFY2(drawn.second < item.right() && qAbs(width - (expected.second - expected.first)) <= 1,
+                     qPrintable(QStringLiteral("%1: %2 px of ink up to %3 in an item to %4, %5 px alone")
+                                    .arg(title->text().trimmed())
+                                    .arg(width)
+                                    .arg(drawn.second)
+                                    .arg(item.right())
+                                    .arg(expected.second - expected.first)));
         }
     }
 

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace {
 
@@ -40,7 +42,11 @@ Form9::Form9(QWidget* parent)
 
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
-    // A menu bar in the forms' menu font and spacing, so the four headings fit over their columns.
+    // A menu bar in the forms' menu font and spacing, so the four headings fit over their columns,
+    // drawn by a style that keeps them: Windows 11's draws menu titles in a font of its own.
+    QStyle* headingStyle = QStyleFactory::create(QStringLiteral("Fusion"));
+    headingStyle->setParent(bar);
+    bar->setStyle(headingStyle);
     QFont menuFont(QStringLiteral("MS Sans Serif"));
     menuFont.setPointSizeF(8.25);
     bar->setFont(menuFont);
