@@ -3,17 +3,19 @@
 # (scripts/windows-qt): each program one self-contained .exe, the C++ run-time and the threads
 # linked in, tested under Wine (cmake/wine-emulator.sh) in a Wine prefix of the build's own.
 
-# Qt for Windows, built once from Debian's source and kept in the user's cache; SUITE_WINDOWS_QT
-# names another.
+# Qt for Windows, built once from Debian's source of the host's Qt version and kept in the user's
+# cache, asked for at every configuration so that it follows the host's Qt; SUITE_WINDOWS_QT names
+# another.
 set(SUITE_WINDOWS_QT "" CACHE PATH "Qt for Windows (default: the one scripts/windows-qt builds)")
-if(NOT SUITE_WINDOWS_QT)
+set(windows_qt ${SUITE_WINDOWS_QT})
+if(NOT windows_qt)
     message(STATUS "Qt for Windows: scripts/windows-qt (builds it the first time, 20 to 40 minutes)")
-    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-qt OUTPUT_VARIABLE SUITE_WINDOWS_QT
+    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-qt OUTPUT_VARIABLE windows_qt
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    set(SUITE_WINDOWS_QT ${SUITE_WINDOWS_QT} CACHE PATH "Qt for Windows" FORCE)
 endif()
-list(PREPEND CMAKE_FIND_ROOT_PATH ${SUITE_WINDOWS_QT})
-list(PREPEND CMAKE_PREFIX_PATH ${SUITE_WINDOWS_QT})
+message(STATUS "Qt for Windows: ${windows_qt}")
+list(PREPEND CMAKE_FIND_ROOT_PATH ${windows_qt})
+list(PREPEND CMAKE_PREFIX_PATH ${windows_qt})
 # Its plugins (the Windows platform, the styles, the image formats) linked into the programs: Debian's
 # source leaves them out unless asked, as its Linux packages load theirs from files.
 set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
