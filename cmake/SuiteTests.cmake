@@ -48,7 +48,9 @@ function(add_window_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" LABELS window)
     if(WIN32 AND ARG_WINDOWS11_DARK)
         add_suite_test(${name}_windows11_dark COMMAND ${ARG_COMMAND})
-        set_tests_properties(${name}_windows11_dark PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" LABELS window)
+        # One at a time: the windows of all share Wine's one desktop, which has one active window.
+        set_tests_properties(${name}_windows11_dark PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" LABELS window
+                             RESOURCE_LOCK windows_desktop)
     endif()
 endfunction()
 
