@@ -75,11 +75,12 @@ window_gone() {
     wait_until 30 eval "! shown $1" || { echo "window $1 is still shown" >&2; return 1; }
 }
 
-# start_window_manager: openbox, once it has announced itself on the root window.
+# start_window_manager: openbox, ready: its startup command runs as it turns to answering windows.
 start_window_manager() {
-    openbox --sm-disable &
-    announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    wait_until 30 announced || { echo "openbox did not start" >&2; return 1; }
+    local ready=/tmp/suite-openbox-ready.$$
+    openbox --sm-disable --startup "touch $ready" &
+    wait_until 30 test -e "$ready" || { echo "openbox did not start" >&2; return 1; }
+    rm "$ready"
 }
 
 # outer_rect WINDOW: "left top width height" of the window with the frame the window manager gave it.
