@@ -38,9 +38,6 @@ function(windows_program target icon comment)
                     -define icon:auto-resize=256,48,32,16 ${drawn} VERBATIM)
         set(icon ${drawn})
     endif()
-    set(PROGRAM_TARGET ${target})
-    set(PROGRAM_ICON ${icon})
-    set(PROGRAM_COMMENT ${comment})
     configure_file(${PROJECT_SOURCE_DIR}/cmake/program.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}.rc PROPERTIES OBJECT_DEPENDS ${icon})
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
@@ -64,6 +61,10 @@ add_test(NAME wine_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)
 add_test(NAME wine_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+# The stack protector reaches the Windows programs' own code, whose checks call its failure handler.
+add_test(NAME windows_stack_protector COMMAND_EXPAND_LISTS
+    COMMAND sh -c "${CMAKE_NM} -u \"$@\" | grep -qw __stack_chk_fail || ! echo 'FAIL: no stack protector in their code'"
+            nm $<TARGET_OBJECTS:vellarin_ui>)
 
 # Beside the programs: the licence and the user guide, with names Windows opens.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
