@@ -13,12 +13,11 @@ set -eu
 prefix=$1 desktop=$2
 shift 2
 export WINEPREFIX="$prefix" WINEDEBUG="${WINEDEBUG:--all}" WINEARCH=win64
-if [ "${1:-}" = --stop ]; then
-    wineserver -k 2>/dev/null || true
-    exec wineserver -w
-fi
-# Neither Mono nor Gecko is needed, and Wine would offer to download them.
+[ "${1:-}" != --stop ] || { wineserver -k 2>/dev/null || true; exec wineserver -w; }
+# Neither Mono nor Gecko is needed, and Wine would offer to download them. The window tests' Windows
+# has no printer: Wine would take the print service's printers, which the Linux tests start, for its.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+[ "$desktop" != windows11-dark ] || export CUPS_SERVER=/nonexistent/cups.sock
 # Wine hands a program Qt's variables only under the prefix WINE, so that a Windows Qt does not take
 # the Linux desktop's for its own.
 for variable in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
