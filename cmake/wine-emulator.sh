@@ -15,7 +15,7 @@ shift 2
 export WINEPREFIX="$prefix" WINEDEBUG="${WINEDEBUG:--all}" WINEARCH=win64
 [ "${1:-}" != --stop ] || { wineserver -k 2>/dev/null || true; exec wineserver -w; }
 # Neither Mono nor Gecko is needed, and Wine would offer to download them. The window tests' Windows
-# has no printer: Wine would take the print service's printers, which the Linux tests start, for its.
+# has no printer: Wine would list as its own those of the print service the Linux tests start.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 [ "$desktop" != windows11-dark ] || export CUPS_SERVER=/nonexistent/cups.sock
 # Wine hands a program Qt's variables only under the prefix WINE, so that a Windows Qt does not take
