@@ -6,7 +6,7 @@
 #                   ICONS scalable=data/app-icon.svg 32x32=data/app-icon-32.png
 #                   WINDOWS_ICON data/app-icon.svg)
 # On Windows only the program is installed, with WINDOWS_ICON (an .ico, or an .svg drawn into one)
-# as the icon of its .exe.
+# as the icon of its .exe; in the browser it becomes a page of the site, with its largest icon.
 include(GNUInstallDirs)
 set(SUITE_ID_PREFIX "org.dragstripworkshop")
 
@@ -15,6 +15,11 @@ function(install_program)
                           "ICONS" ${ARGN})
     if(WIN32)
         windows_program(${PROGRAM_TARGET} ${CMAKE_CURRENT_SOURCE_DIR}/${PROGRAM_WINDOWS_ICON} ${PROGRAM_COMMENT})
+        return()
+    elseif(EMSCRIPTEN)
+        list(GET PROGRAM_ICONS 0 largest)
+        string(REGEX REPLACE "^[^=]*=" "" largest ${largest})
+        web_program(${PROGRAM_TARGET} ${CMAKE_CURRENT_SOURCE_DIR}/${largest})
         return()
     endif()
     if(NOT PROGRAM_CATEGORIES)

@@ -5,7 +5,7 @@
 #     found by ctest under its own name.
 #   add_window_test(NAME SOURCES ... LIBRARIES ... [COMMAND exe] [ENVIRONMENT ...] [WINDOWS11_DARK]): a
 #     Qt Test window test on the offscreen platform, linking what the program links and the window
-#     tests' helpers; COMMAND runs one built before again. Under Wine, WINDOWS11_DARK runs it once
+#     tests' helpers; COMMAND runs one built before again. None in the browser build. Under Wine, WINDOWS11_DARK runs it once
 #     more on Windows' own platform, as Windows 11 with its apps in dark mode shows the windows: in
 #     its own style, and with its dark scheme for a test's "desktop scheme".
 
@@ -34,6 +34,11 @@ function(add_core_test name)
 endfunction()
 
 function(add_window_test name)
+    # The browser's Qt has no offscreen platform and no Qt Test: its windows are tested in Chromium
+    # end to end (e2e/browser).
+    if(NOT TARGET Qt6::Test)
+        return()
+    endif()
     cmake_parse_arguments(ARG "WINDOWS11_DARK" "COMMAND" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     if(NOT ARG_COMMAND)
         add_executable(${name} ${ARG_SOURCES})

@@ -1,16 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The suite for 64-bit Windows, cross-compiled on Debian with MinGW-w64 against a static Qt
-# (scripts/windows-qt): each program one self-contained .exe, the C++ run-time and the threads
+# (scripts/foreign-qt windows): each program one self-contained .exe, the C++ run-time and the threads
 # linked in, tested under Wine (cmake/wine-emulator.sh) in a Wine prefix of the build's own.
 
 # Qt for Windows, built once from Debian's source of the host's Qt version and kept in the user's
 # cache, asked for at every configuration so that it follows the host's Qt; SUITE_WINDOWS_QT names
 # another.
-set(SUITE_WINDOWS_QT "" CACHE PATH "Qt for Windows (default: the one scripts/windows-qt builds)")
+set(SUITE_WINDOWS_QT "" CACHE PATH "Qt for Windows (default: the one scripts/foreign-qt windows builds)")
 set(windows_qt ${SUITE_WINDOWS_QT})
 if(NOT windows_qt)
-    message(STATUS "Qt for Windows: scripts/windows-qt (builds it the first time, 20 to 40 minutes)")
-    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-qt OUTPUT_VARIABLE windows_qt
+    message(STATUS "Qt for Windows: scripts/foreign-qt windows (builds it the first time, about 15 minutes)")
+    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/foreign-qt windows OUTPUT_VARIABLE windows_qt
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endif()
 message(STATUS "Qt for Windows: ${windows_qt}")
@@ -46,14 +46,11 @@ function(windows_program target icon comment)
 endfunction()
 
 # A window test under Wine: Qt's offscreen platform, which a static Qt links only when asked, with
-# the Liberation fonts (2.x) the layouts are measured with, as it finds no others on Windows: Debian
-# 12 keeps them in a folder of their own beside version 1, Debian 13 in the one version 1 had. Qt Test
+# the Liberation fonts the layouts are measured with, as it finds no others on Windows. Qt Test
 # writes to the debugger unless told to write to the standard error.
 function(windows_window_test target)
     qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
 endfunction()
-find_path(SUITE_LIBERATION_FONTS LiberationSans-Regular.ttf REQUIRED NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH
-          PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation)
 set(SUITE_WINDOWS_TEST_ENVIRONMENT "QT_QPA_FONTDIR=Z:${SUITE_LIBERATION_FONTS};QT_FORCE_STDERR_LOGGING=1")
 # Every test runs under Wine, in the build's prefix, whose server runs from the first test to the last.
 set(SUITE_WINE_FIXTURE FIXTURES_REQUIRED wine)

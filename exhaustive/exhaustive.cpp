@@ -103,12 +103,16 @@ bool Run(const char* family, std::uint64_t cases, std::uint64_t step, const Case
             }
         }
     };
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back(work);
-    }
-    for (std::thread& worker : workers) {
-        worker.join();
+    if (threads == 1) {
+        work(); // where threads cannot be started (WebAssembly without them), on this one
+    } else {
+        std::vector<std::thread> workers;
+        for (unsigned t = 0; t < threads; ++t) {
+            workers.emplace_back(work);
+        }
+        for (std::thread& worker : workers) {
+            worker.join();
+        }
     }
     std::printf("%s: %llu cases checked in %.0f s: %llu texts differ", family,
                 static_cast<unsigned long long>(count), seconds(),
@@ -172,9 +176,7 @@ void CheckFloat(std::uint64_t index, Totals& totals) {
 // ---- doubles through the general number text
 
 double Parse(const std::string& text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return std::strtod(text.c_str(), nullptr); // the classic locale: this program sets none
 }
 
 // The double `ulps` steps away from `value`.

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform_defaults.h"
+
 #include <desktop/suite_defaults.h>
 
 #include <QAccessibleWidget>
@@ -42,6 +44,7 @@ void InstallSuiteDefaults(const char* program,
     // The desktop entry's name: on Wayland the app id that ties the windows to their launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.dragstripworkshop.") +
                                         QString::fromLatin1(program));
+    InstallPlatformDefaults();
     QFont outlines = QApplication::font();
     outlines.setStyleStrategy(QFont::ForceOutline);
     QApplication::setFont(outlines);

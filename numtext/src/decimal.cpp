@@ -2,7 +2,9 @@
 #include "decimal.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 namespace numtext::detail {
@@ -83,20 +85,39 @@ std::optional<double> DecimalToDouble(bool negative, std::string_view intDigits,
     if (magnitude < -400) {
         return zero;
     }
-    std::string normal = negative ? "-0." : "0.";
-    normal.reserve(normal.size() + intDigits.size() + fracDigits.size() + 8);
-    normal.append(intDigits).append(fracDigits).append("e").append(std::to_string(magnitude));
+    std::string digits(intDigits);
+    digits.append(fracDigits);
+    const double value = NearestDouble(negative, digits, magnitude);
+    if (std::isinf(value)) {
+        return std::nullopt;
+    }
+    if (value == 0.0) {
+        return zero;
+    }
+    return value;
+}
 
+double NearestDouble(bool negative, const std::string& digits, long long magnitude) {
+#if defined(__cpp_lib_to_chars)
+    std::string normal = negative ? "-0." : "0.";
+    normal.append(digits).append("e").append(std::to_string(magnitude));
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
-        if (magnitude > 0) {
-            return std::nullopt;
-        }
-        return zero;
+        return magnitude > 0 ? HUGE_VAL : 0.0;
     }
     return value;
+#else
+    // The C library's strtod rounds as exactly; it reads the point the locale writes.
+    std::string normal = negative ? "-0" : "0";
+    normal.append(std::localeconv()->decimal_point)
+        .append(digits)
+        .append("e")
+        .append(std::to_string(magnitude));
+    const double value = std::strtod(normal.c_str(), nullptr);
+    return negative ? -std::fabs(value) : std::fabs(value);
+#endif
 }
 
 } // namespace numtext::detail

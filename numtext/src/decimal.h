@@ -36,6 +36,11 @@ bool IsDigit(char c);
 std::optional<double> DecimalToDouble(bool negative, std::string_view intDigits, std::string_view fracDigits,
                                       long long exponent);
 
+// The double nearest to sign 0.digits x 10^magnitude, infinite beyond the double range and zero below
+// it: what std::from_chars reads where the standard library has it for doubles; libc++ before
+// LLVM 20 (emscripten's) has not, and there the C library's strtod reads it.
+double NearestDouble(bool negative, const std::string& digits, long long magnitude);
+
 // Adds a digit to a saturating exponent, so a thousand exponent digits cannot overflow an integer.
 long long AppendExponentDigit(long long exponent, char digit);
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>

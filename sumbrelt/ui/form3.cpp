@@ -124,7 +124,7 @@ void Form3::CmdPrint_Click() {
     if (!m_form9) {
         m_form9 = new Form9();
     }
-    m_form9->show();
+    m_form9->setVisible(true); // at its own size: show() fills the page in the browser
     m_form9->raise();
     m_form9->activateWindow();
     m_CmdPrint->setToolTip(QStringLiteral("Print the above record"));

@@ -12,8 +12,6 @@
 
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -34,8 +32,7 @@ QAction* AddHeading(QMenuBar* bar, const char* name, const QString& title) {
 } // namespace
 
 Form9::Form9(QWidget* parent)
-    : QMainWindow(parent)
-    , m_printer(QPrinter::HighResolution) {
+    : QMainWindow(parent) {
     forms::SetUpWindow(this, "Form9", QStringLiteral("Cubic Capacity Records"),
                        {forms::Border::Sizable, true, true}, 5805, 5295);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -93,18 +90,9 @@ void Form9::MnuClear_Click() {
 }
 
 void Form9::MnuPost_Click() {
-    // Where the printer dialog cannot open for want of a printer, the print fails before it starts.
-    if (!desktop::CanPrintWithoutAPrinter() && QPrinterInfo::availablePrinterNames().isEmpty()) {
-        forms::ShowMessage(this, QStringLiteral("The form can't be printed."));
-        return;
-    }
-    QPrintDialog dialog(&m_printer, this);
-    dialog.setObjectName(QStringLiteral("Cd1"));
-    // Cancel, or closing the dialog, prints nothing.
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    if (!PrintImage()) {
+    const desktop::PrintOutcome outcome =
+        desktop::PrintPage(this, QStringLiteral("Cd1"), [this](QPainter& painter) { DrawImage(painter); });
+    if (outcome == desktop::PrintOutcome::Failed) {
         forms::ShowMessage(this, QStringLiteral("The form can't be printed."));
     }
 }
@@ -118,16 +106,9 @@ void Form9::DrawRecord(const QString& bore, const QString& stroke, const QString
     m_surface->endLine();
 }
 
-// The window's client image, the heading row of the menu bar and the rows below it, drawn anew at
-// the printer's resolution rather than copied from the screen.
-bool Form9::PrintImage() {
-    QPainter painter;
-    if (!painter.begin(&m_printer)) {
-        return false;
-    }
-    const double scale = m_printer.resolution() / static_cast<double>(logicalDpiY());
-    painter.scale(scale, scale);
-
+// The window's client image, the heading row of the menu bar and the rows below it, drawn anew for
+// the printer rather than copied from the screen.
+void Form9::DrawImage(QPainter& painter) const {
     QMenuBar* bar = menuBar();
     painter.setFont(forms::FontAtPixelSize(bar->font(), logicalDpiY()));
     painter.setPen(Qt::black);
@@ -139,5 +120,4 @@ bool Form9::PrintImage() {
     painter.translate(0, headingHeight);
     painter.setClipRect(QRect(QPoint(), m_surface->size()));
     m_surface->paintDrawn(painter);
-    return painter.end();
 }

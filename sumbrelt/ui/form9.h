@@ -5,9 +5,9 @@
 // discards what was drawn.
 
 #include <QMainWindow>
-#include <QPrinter>
 
 class QAction;
+class QPainter;
 class RecordSurface;
 
 class Form9 : public QMainWindow {
@@ -24,11 +24,9 @@ public:
                     const QString& result);
 
     RecordSurface* surface() const { return m_surface; }
-    QPrinter* printer() { return &m_printer; }
 
 private:
-    bool PrintImage();
+    void DrawImage(QPainter& painter) const;
 
     RecordSurface* m_surface;
-    QPrinter m_printer;
 };

@@ -24,11 +24,11 @@ int main(int argc, char* argv[]) {
         main.exec();
     }
     if (!state.startRequested) {
-        return 0;
+        return desktop::ProgramEnded(0);
     }
     auto* tree = new LightTreeWindow(); // deletes itself when closed
-    tree->show();
+    tree->setVisible(true);             // at its own size: show() fills the page in the browser
     LightTreeLoop loop(tree, state.currentEt);
     loop.Run();
-    return 0;
+    return desktop::ProgramEnded(0);
 }

@@ -17,4 +17,10 @@ namespace desktop {
 void InstallSuiteDefaults(const char* program,
                           std::initializer_list<QAccessible::InterfaceFactory> interfaces = {});
 
+// Ends the program with the status main() returns, and returns it. On the desktop returning it from
+// main() ends the program; in the browser the page outlives main() and the event loop, so the page
+// is told, and it says that the program has ended. A form-based program ends when its application
+// quits, which tells the page the same.
+int ProgramEnded(int status);
+
 } // namespace desktop

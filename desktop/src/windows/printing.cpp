@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <desktop/printing.h>
+#include "../print_dialog.h"
 
 namespace desktop {
 

@@ -21,7 +21,9 @@ int RunProgram(int argc, char* argv[], const char* name, QAccessible::InterfaceF
     QApplication app(argc, argv);
     desktop::InstallSuiteDefaults(name, {FormsInterface, own});
     FirstForm form;
-    form.show();
+    // Shown at its own size and place: show() fills the screen where the platform shows windows so
+    // (the browser's).
+    form.setVisible(true);
     return app.exec();
 }
 

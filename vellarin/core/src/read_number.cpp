@@ -2,7 +2,9 @@
 #include <vellarin/read_number.h>
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -59,6 +61,7 @@ double ReadBased(std::string_view afterAmpersand) {
     }
 }
 
+#if defined(__cpp_lib_to_chars)
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The decimal exponent of the leading digit of a number as from_chars reads it ("-12.5e3" is 4).
@@ -85,6 +88,7 @@ long long Magnitude(std::string_view number) {
     const std::size_t firstDigit = fraction.find_first_not_of('0');
     return exponent - static_cast<long long>(firstDigit == std::string_view::npos ? 0 : firstDigit);
 }
+#endif
 
 } // namespace
 
@@ -146,6 +150,7 @@ double ReadNumber(std::string_view text) {
             number.append(exponent);
         }
     }
+#if defined(__cpp_lib_to_chars)
     double value = 0;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)ptr;
@@ -155,6 +160,16 @@ double ReadNumber(std::string_view text) {
         return Magnitude(number) > 0 ? (negative ? -kInfinity : kInfinity) : (negative ? -0.0 : 0.0);
     }
     return value;
+#else
+    // libc++ before LLVM 20 (emscripten's) reads no double: the C library's strtod, which rounds as
+    // exactly and is infinite or 0 out of range as above, reads the number with the point the
+    // locale writes.
+    const std::size_t point = number.find('.');
+    if (point != std::string::npos) {
+        number.replace(point, 1, std::localeconv()->decimal_point);
+    }
+    return std::strtod(number.c_str(), nullptr);
+#endif
 }
 
 } // namespace vellarin
