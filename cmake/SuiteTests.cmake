@@ -60,7 +60,11 @@ function(add_window_test name)
 endfunction()
 
 # The print service (CUPS) with its PDF printer SuitePDF, for the tests that print: started for
-# them when it does not run, and stopped after them if it was started for them.
+# them when it does not run, and stopped after them if it was started for them. (The browser prints
+# through its own dialog.)
+if(EMSCRIPTEN)
+    return()
+endif()
 add_test(NAME print_service_start COMMAND ${PROJECT_SOURCE_DIR}/scripts/print-service start ${PROJECT_BINARY_DIR})
 add_test(NAME print_service_stop COMMAND ${PROJECT_SOURCE_DIR}/scripts/print-service stop ${PROJECT_BINARY_DIR})
 set_tests_properties(print_service_start PROPERTIES FIXTURES_SETUP print_service LABELS print ${SUITE_SKIP_RULE})

@@ -60,23 +60,30 @@ function(web_program target icon)
     set_property(GLOBAL APPEND PROPERTY SUITE_SITE_ENTRIES "${target}|${target}${extension}")
 endfunction()
 
-# The index page, once every program has its page: each entry named and described as the README
-# describes it; and the loader and the style in every folder of pages.
+# The index page, once every program has its page: the programs in the README's order, each named
+# and described as the README describes it; and the loader and the style in every folder of pages.
 function(web_site)
     file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
     get_property(entries GLOBAL PROPERTY SUITE_SITE_ENTRIES)
+    string(REGEX MATCHALL "\n### [^\n, ]+" headings "${readme}")
     set(PROGRAM_LIST "")
-    foreach(entry ${entries})
-        string(REPLACE "|" ";" entry ${entry})
-        list(GET entry 0 program)
-        list(GET entry 1 icon)
-        if(NOT readme MATCHES "\n### ${program}[^\n]*\n([^\n]+(\n[^\n]+)*)")
-            message(FATAL_ERROR "README.md has no paragraph under a heading for ${program}")
+    foreach(heading ${headings})
+        string(REGEX REPLACE "\n### " "" program "${heading}")
+        set(entry ${entries})
+        list(FILTER entry INCLUDE REGEX "^${program}\\|")
+        if(NOT entry)
+            continue() # a heading of the README that names no program
         endif()
+        string(REGEX REPLACE ".*\\|" "" icon "${entry}")
+        string(REGEX MATCH "\n### ${program}[^\n]*\n([^\n]+(\n[^\n]+)*)" paragraph "${readme}")
         string(REPLACE "\n" " " description "${CMAKE_MATCH_1}")
         string(APPEND PROGRAM_LIST "      <li><a href=\"${program}.html\"><img src=\"${icon}\" alt=\"\" width=\"64\" height=\"64\">"
                                    "<span class=\"name\">${program}</span></a><p>${description}</p></li>\n")
+        list(REMOVE_ITEM entries ${entry})
     endforeach()
+    if(entries)
+        message(FATAL_ERROR "README.md has no heading for ${entries}")
+    endif()
     configure_file(${web}/index.html.in ${SUITE_SITE}/index.html @ONLY)
     get_property(folders GLOBAL PROPERTY SUITE_WEB_FOLDERS)
     list(REMOVE_DUPLICATES folders)
@@ -100,9 +107,14 @@ function(add_browser_test)
     set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT 120 LABELS browser)
 endfunction()
 
-# Each program end to end with real browser input, its scenario played as on the desktop.
+# Each program end to end with real browser input, its scenario played as on the desktop; and what
+# the browser does differently, each a test of its own.
 function(web_tests)
     foreach(program ${SUITE_PROGRAMS})
         add_browser_test(NAME e2e_${program} COMMAND play.py ${program} ${SUITE_SITE})
     endforeach()
+    # The index and the pages as a visitor opens them, and what a page says where a program cannot run.
+    add_browser_test(NAME browser_site COMMAND site.py ${SUITE_SITE})
+    # Quit, a last window closed, the trainer's windows closed: the page says the program ended.
+    add_browser_test(NAME browser_ending COMMAND ending.py ${SUITE_SITE})
 endfunction()

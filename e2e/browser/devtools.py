@@ -35,7 +35,8 @@ MODIFIERS = {"alt": ("Alt", "AltLeft", 18, 1), "ctrl": ("Control", "ControlLeft"
 BUTTONS = {"left": 1, "right": 2, "middle": 4}
 
 # What a page of the suite shows of Qt's windows: each visible window's title and the rectangles
-# of its outer frame and of its client area (the canvas Qt draws it in), in page pixels.
+# of its outer frame, of its client area (the canvas Qt draws it in) and of its close box, in page
+# pixels.
 WINDOWS_JS = """(() => {
     const root = document.getElementById('qt-shadow-container')?.shadowRoot;
     if (!root) return [];
@@ -45,8 +46,14 @@ WINDOWS_JS = """(() => {
         .filter(w => getComputedStyle(w).display !== 'none' && w.getBoundingClientRect().width > 0)
         .map(w => ({id: w.id, title: w.querySelector('.window-name')?.innerText ?? '',
                     frame: rect(w), client: rect(w.querySelector('canvas.qt-window-content')),
+                    close: rect([...w.querySelectorAll('.title-bar .image-button')].at(-1)),
                     active: !w.classList.contains('inactive')}));
 })()"""
+
+
+# What a program's page says in words in place of the program (loading, ended, cannot run), or ''.
+NOTICE_JS = """(() => { const notice = document.getElementById('notice');
+    return !notice || notice.hidden ? '' : document.getElementById('notice-text').textContent; })()"""
 
 
 class Failure(Exception):
@@ -81,18 +88,33 @@ class Page:
         return reply["result"].get("value")
 
     def wait_for(self, expression, what, timeout=30.0):
-        """The expression's value once it is truthy; fails, naming what was awaited, at the deadline."""
+        """The expression's value once it is truthy; fails, naming what was awaited, at the deadline.
+        A page going to another address in between is asked again once it is there."""
+        def probe():
+            try:
+                return self.evaluate(expression)
+            except Failure as failure:
+                if "navigated" in str(failure) or "context" in str(failure) or "active page" in str(failure):
+                    return None
+                raise
+        return self.wait_for_condition(probe, what, timeout)
+
+    def wait_for_condition(self, condition, what, timeout=30.0):
+        """Polls a function until it returns something truthy; fails, naming what was awaited."""
         end = time.monotonic() + timeout
-        while True:
-            value = self.evaluate(expression)
-            if value:
-                return value
+        while not (value := condition()):
             if time.monotonic() > end:
                 raise Failure(f"waited {timeout:.0f} s for {what}")
             self.browser.pump(0.05)
+        return value
 
-    def open(self, url):
+    def open(self, url, loaded=True):
+        """Goes to the address; with loaded, returns once the page and what it loads have come."""
+        self.browser.events = [e for e in self.browser.events
+                               if not (e["method"] == "Page.loadEventFired" and e.get("sessionId") == self.session)]
         self.call("Page.navigate", url=url)
+        if loaded:
+            self.browser.wait_event("Page.loadEventFired", session=self.session)
 
     def windows(self):
         return self.evaluate(WINDOWS_JS)
@@ -307,10 +329,12 @@ def window_titled(page, title, met=(), timeout=30.0):
     return found[-1]
 
 
-def run(test):
-    """Runs a test function given the browser; on a failure keeps the evidence and exits 1."""
+def run(test, browser=None):
+    """Runs a test; on a failure keeps the evidence of the browser's newest page and exits 1."""
     try:
         test()
     except Failure as failure:
         print(f"FAIL: {failure}", flush=True)
+        if browser and browser.pages:
+            list(browser.pages.values())[-1].keep_evidence()
         sys.exit(1)

@@ -142,14 +142,10 @@ def main():
         player = Player(page, program, update)
 
         def play():
-            try:
-                for verb, *arguments in (step for step in steps if step):
-                    getattr(player, "step_" + verb.replace("-", "_"))(*arguments)
-            except Failure:
-                page.keep_evidence()
-                raise
+            for verb, *arguments in (step for step in steps if step):
+                getattr(player, "step_" + verb.replace("-", "_"))(*arguments)
 
-        run(play)
+        run(play, browser)
 
 
 if __name__ == "__main__":

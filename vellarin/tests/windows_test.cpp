@@ -295,7 +295,7 @@ private Q_SLOTS:
             QTest::keyClick(info, Qt::Key_Return);
         });
         QTest::mouseClick(id("12"), Qt::LeftButton);
-        QCOMPARE(seen, QStringLiteral("19|ES = 234 * (Power / Weight) ^ (1/3)|open"));
+        QTRY_COMPARE(seen, QStringLiteral("19|ES = 234 * (Power / Weight) ^ (1/3)|open"));
         QVERIFY(m_main->isVisible());
         QVERIFY(!m_state.startRequested);
         QTRY_COMPARE(QApplication::activeWindow(), m_main.get());

@@ -57,7 +57,10 @@ MainWindow::MainWindow(TrainerState& state, QWidget* parent)
     ApplyDialogColours(this);
 
     connect(calculate, &QPushButton::clicked, this, &MainWindow::CalculateEt);
-    connect(info, &QPushButton::clicked, this, &MainWindow::ShowInfo);
+    // Queued: the info window's modal loop then runs inside the main window's own, not inside the
+    // delivery of the press; in the browser, where a waiting loop unwinds the stack it waits on, one
+    // such loop can wait inside another only so.
+    connect(info, &QPushButton::clicked, this, &MainWindow::ShowInfo, Qt::QueuedConnection);
     connect(start, &QPushButton::clicked, this, &MainWindow::StartTrainer);
     m_weight->setFocus();
     desktop::CentreOuter(this);

@@ -42,10 +42,13 @@
     const leave = (state, value) => location.replace(`${program}.html?${state}=${encodeURIComponent(value)}`);
     const ended = status => leave('ended', status);
     const failed = reason => {
+        // What emscripten adds for its developers is no help to a visitor.
+        reason = reason.replace(/\s*Build with -sASSERTIONS.*$/s, '');
         if (running) {
             leave('stopped', reason);
         } else {
-            say(`${program} could not be started: ${reason}. ${again}`, false);
+            say(`${program} could not be started: ${program}.wasm did not come from the web server, or ` +
+                `this browser could not run it (${reason}). ${again}`, false);
         }
     };
 

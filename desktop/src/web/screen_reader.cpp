@@ -149,6 +149,11 @@ private:
         if (root.isNull() || root["shadowRoot"].isNull()) {
             return;
         }
+        // Qt's hidden box that takes the keyboard's text is no part of any window.
+        val inputs = val::global("document").call<val>("querySelectorAll", val("body > input"));
+        for (int i = 0; i < inputs["length"].as<int>(); ++i) {
+            inputs[i].call<void>("setAttribute", val("aria-hidden"), val("true"));
+        }
         m_seen.clear();
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible()) {
@@ -173,10 +178,17 @@ private:
             return;
         }
         val contents = drawn.call<val>("querySelector", val(".qt-window-contents"));
-        // Qt's own switch and its partial mirror would be a second, lesser reading of the window.
-        val own = drawn.call<val>("querySelector", val(".qt-window-a11y-container"));
-        if (!own.isNull()) {
-            own.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        // What Qt puts in the page for itself would be a second, lesser reading of the window: its own
+        // switch and partial mirror, the title bar's pictures (the window's name is its caption), and
+        // the group it makes of the window's contents.
+        for (const char* own : {".qt-window-a11y-container", ".title-bar"}) {
+            val element = drawn.call<val>("querySelector", val(own));
+            if (!element.isNull()) {
+                element.call<void>("setAttribute", val("aria-hidden"), val("true"));
+            }
+        }
+        if (!contents.isNull()) {
+            contents.call<void>("setAttribute", val("role"), val("none"));
         }
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
         if (!iface || contents.isNull()) {
