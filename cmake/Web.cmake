@@ -15,6 +15,11 @@ if(NOT web_qt)
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endif()
 message(STATUS "Qt for WebAssembly: ${web_qt}")
+# Qt's helpers find emscripten through EMSDK, which the preset sets; a build that configures again
+# by itself (after a CMakeLists.txt changed) runs without the preset's environment.
+if(NOT DEFINED ENV{EMSDK})
+    set(ENV{EMSDK} /usr/share/emscripten)
+endif()
 list(PREPEND CMAKE_FIND_ROOT_PATH ${web_qt})
 list(PREPEND CMAKE_PREFIX_PATH ${web_qt})
 # What Qt's own toolchain file would bring (the preset uses emscripten's): the target's name, and
@@ -117,4 +122,8 @@ function(web_tests)
     add_browser_test(NAME browser_site COMMAND site.py ${SUITE_SITE})
     # Quit, a last window closed, the trainer's windows closed: the page says the program ended.
     add_browser_test(NAME browser_ending COMMAND ending.py ${SUITE_SITE})
+    # Every window's controls named in Chromium's accessibility tree, and used through it.
+    add_browser_test(NAME browser_screen_reader COMMAND screen_reader.py ${SUITE_SITE})
+    # Printing where the browser cannot, and right presses on Print.
+    add_browser_test(NAME browser_printing COMMAND printing.py ${SUITE_SITE})
 endfunction()

@@ -313,6 +313,67 @@ class Site:
         self.process.wait()
 
 
+class AxNode:
+    """A node of Chromium's accessibility tree: what a screen reader reads of an element."""
+
+    def __init__(self, raw, nodes):
+        self.raw = raw
+        self.nodes = nodes
+        self.role = raw.get("role", {}).get("value", "")
+        # Text is no ARIA role: Chromium gives it one of its own.
+        self.is_text = raw.get("role", {}).get("type") == "internalRole" and self.role == "StaticText"
+        self.name = " ".join(str(raw.get("name", {}).get("value", "")).split())
+        self.value = str(raw.get("value", {}).get("value", ""))
+        self.properties = {p["name"]: p["value"].get("value") for p in raw.get("properties", [])}
+        self.dom = raw.get("backendDOMNodeId")
+
+    def children(self):
+        return [self.nodes[c] for c in self.raw.get("childIds", []) if c in self.nodes]
+
+    def walk(self):
+        yield self
+        for child in self.children():
+            yield from child.walk()
+
+    def find(self, role, name=None):
+        return next((n for n in self.walk() if n.role == role and (name is None or n.name == name)), None)
+
+    def texts(self):
+        """What the texts under the node read, each whole."""
+        if self.is_text and self.name:
+            return [self.name]
+        return [text for child in self.children() for text in child.texts()]
+
+
+def ax_root(page):
+    """The page's accessibility tree as a screen reader meets it, its ignored nodes left out."""
+    raw = page.call("Accessibility.getFullAXTree")["nodes"]
+    nodes = {}
+    for node in raw:
+        if not node.get("ignored"):
+            nodes[node["nodeId"]] = AxNode(node, nodes)
+    # The children of an ignored node belong to its nearest kept ancestor.
+    parent_of = {c: n["nodeId"] for n in raw for c in n.get("childIds", [])}
+    for node in raw:
+        if node.get("ignored"):
+            continue
+        up = parent_of.get(node["nodeId"])
+        while up is not None and up not in nodes:
+            up = parent_of.get(up)
+        if up is not None:
+            kept = nodes[up].raw.setdefault("keptChildIds", [])
+            kept.append(node["nodeId"])
+    for node in nodes.values():
+        node.raw["childIds"] = node.raw.get("keptChildIds", [])
+    return next(n for n in nodes.values() if n.role == "RootWebArea")
+
+
+def use(page, node, function="function() { this.click(); }"):
+    """Does to the node's element what a screen reader does to use it: its default action, a click."""
+    target = page.call("DOM.resolveNode", backendNodeId=node.dom)["object"]["objectId"]
+    page.call("Runtime.callFunctionOn", objectId=target, functionDeclaration=function)
+
+
 def window_titled(page, title, met=(), timeout=30.0):
     """The next visible window whose title holds the text, other than the windows met before."""
     found = []

@@ -279,11 +279,14 @@ private Q_SLOTS:
 
     void infoWindowIsModalAndReturns() {
         QString seen;
-        QTimer::singleShot(0, this, [this, &seen] {
+        // The info window opens from the main window's loop a turn after the click: wait for it.
+        QTimer waitForInfo;
+        connect(&waitForInfo, &QTimer::timeout, this, [this, &seen, &waitForInfo] {
             auto* info = qobject_cast<InfoWindow*>(QApplication::activeModalWidget());
             if (!info) {
                 return;
             }
+            waitForInfo.stop();
             const QList<QLabel*> lines = info->findChildren<QLabel*>(QStringLiteral("102"));
             seen = QString::number(lines.size()) + QLatin1Char('|') + lines[10]->text();
             // The main window takes no keys meanwhile, and neither Escape nor a right press on OK
@@ -294,6 +297,7 @@ private Q_SLOTS:
             seen += info->isVisible() ? QStringLiteral("|open") : QStringLiteral("|closed");
             QTest::keyClick(info, Qt::Key_Return);
         });
+        waitForInfo.start(10);
         QTest::mouseClick(id("12"), Qt::LeftButton);
         QTRY_COMPARE(seen, QStringLiteral("19|ES = 234 * (Power / Weight) ^ (1/3)|open"));
         QVERIFY(m_main->isVisible());

@@ -98,4 +98,5 @@ int ProgramEnded(int status) {
 EMSCRIPTEN_BINDINGS(suite_page) {
     emscripten::function("enableScreenReader", &desktop::EnableScreenReader);
     emscripten::function("screenReaderUsed", &desktop::ScreenReaderUsed);
+    emscripten::function("screenReaderKeeps", &desktop::ScreenReaderKeeps);
 }

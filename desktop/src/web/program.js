@@ -68,6 +68,11 @@
         }
     });
 
+    // A press on a window is the program's alone. The browser's own reaction to it, moving the
+    // keyboard's focus to where it was pressed, comes after the program has reacted, and would take
+    // the keys from a message box that the press opened.
+    document.getElementById('screen').addEventListener('mousedown', event => event.preventDefault(), true);
+
     const script = document.createElement('script');
     script.src = `${program}.js`;
     script.onerror = () => say(`${program} could not be loaded: ${program}.js did not come from the web server. ${again}`, false);

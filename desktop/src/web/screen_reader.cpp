@@ -198,6 +198,14 @@ private:
         val style = element["style"];
         style.set("zIndex", "-1");
         style.set("overflow", "hidden");
+        // What a reader types into the reading stays there: Qt, which listens to the window around it,
+        // would take the keys for the control that has its keyboard.
+        if (element["dataset"]["suiteKeys"].isUndefined()) {
+            element["dataset"].set("suiteKeys", "kept");
+            for (const char* event : {"keydown", "keyup", "keypress", "input", "click"}) {
+                element.call<void>("addEventListener", val(event), val::module_property("screenReaderKeeps"));
+            }
+        }
     }
 
     // The element of an interface, made or brought up to date, with its children's under it, placed
@@ -235,7 +243,9 @@ private:
         const int children = iface->childCount();
         for (int i = 0; i < children; ++i) {
             QAccessibleInterface* child = iface->child(i);
-            if (child && !child->state().invisible) {
+            // A closed menu's items stay there to be chosen, as the desktop's reader finds them.
+            if (child && (!child->state().invisible || role == QAccessible::MenuItem ||
+                          child->role() == QAccessible::MenuItem)) {
                 SyncElement(child, element, rect.topLeft());
             }
         }
@@ -252,7 +262,7 @@ private:
             if (stand.role) {
                 element.set("type", stand.role);
                 element.set("checked", bool(state.checked));
-            } else if (!element["value"].equals(val(Utf8(value)))) {
+            } else if (!InUse(element) && !element["value"].equals(val(Utf8(value)))) {
                 element.set("value", Utf8(value));
             }
         } else if (stand.role) {
@@ -290,10 +300,16 @@ private:
             }
             val option = options[i];
             SetIfChanged(option, "textContent", name);
-            if (entry && entry->state().selected) {
+            if (entry && entry->state().selected && !InUse(select)) {
                 select.set("selectedIndex", i);
             }
         }
+    }
+
+    // Whether the reader is in the element, typing or choosing: what it holds there is the newest, and
+    // the control catches up with it as its uses are done.
+    static bool InUse(val element) {
+        return element.strictlyEquals(element.call<val>("getRootNode")["activeElement"]);
     }
 
     static void SetIfChanged(val element, const char* property, const QString& text) {
@@ -337,8 +353,15 @@ void EnableScreenReader() {
     Mirror::Instance()->Enable();
 }
 
+void ScreenReaderKeeps(val event) {
+    event.call<void>("stopPropagation");
+}
+
 void ScreenReaderUsed(val event) {
     val element = event["currentTarget"];
+    if (!element.strictlyEquals(event["target"])) {
+        return; // an event of an element within it, which that element's own use handles
+    }
     const QAccessible::Id id = std::stoul(element["dataset"]["suiteId"].as<std::string>());
     const std::string type = event["type"].as<std::string>();
     const std::string tag = element["localName"].as<std::string>();
@@ -346,11 +369,15 @@ void ScreenReaderUsed(val event) {
         (tag == "select" || (tag == "input" && element["type"].as<std::string>() == "text"))) {
         return; // a click into a box or a list only focuses it
     }
-    if (type == "change" && tag != "select") {
-        return; // the click that changed an option is its press
+    if ((type == "change" && tag != "select") || (type == "input" && tag == "select")) {
+        return; // the click that changed an option is its press, the change of a list its choice
     }
-    const QString value = tag == "select" ? QString::number(element["selectedIndex"].as<int>())
-                                          : QString::fromStdString(element["value"].as<std::string>());
+    QString value; // what a box holds, or the index of a list's chosen entry
+    if (tag == "select") {
+        value = QString::number(element["selectedIndex"].as<int>());
+    } else if (tag == "input") {
+        value = QString::fromStdString(element["value"].as<std::string>());
+    }
     Mirror::Instance()->Use(id, type, value);
 }
 

@@ -10,5 +10,7 @@ namespace desktop {
 void EnableScreenReader();
 // An element of the reading used by a reader (or a person): pressed, typed into, or an entry chosen.
 void ScreenReaderUsed(emscripten::val event);
+// Keeps an event of the reading (a key, a click) from the window around it.
+void ScreenReaderKeeps(emscripten::val event);
 
 } // namespace desktop
