@@ -106,7 +106,7 @@ cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL web_site)
 function(add_browser_test)
     cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME" "COMMAND")
     set(command /usr/bin/python3 ${PROJECT_SOURCE_DIR}/e2e/browser/${ARG_COMMAND})
-    command_or_skip(command chromium compare pdfimages)
+    command_or_skip(command chromium firefox-esr compare pdfimages)
     add_suite_test(${ARG_NAME} COMMAND ${PROJECT_SOURCE_DIR}/e2e/desktop-test.sh ${PROJECT_BINARY_DIR}/browser-evidence
                    ${ARG_NAME} -- ${command})
     set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT 120 LABELS browser)
@@ -126,4 +126,10 @@ function(web_tests)
     add_browser_test(NAME browser_screen_reader COMMAND screen_reader.py ${SUITE_SITE})
     # Printing where the browser cannot, and right presses on Print.
     add_browser_test(NAME browser_printing COMMAND printing.py ${SUITE_SITE})
+    # pressure and Quillon under a German browser and an English one.
+    add_browser_test(NAME browser_notation COMMAND notation.py ${SUITE_SITE})
+    # A phone's screen: taps, the on-screen keyboard, two fingers zooming.
+    add_browser_test(NAME browser_phone COMMAND phone.py ${SUITE_SITE})
+    # Each page's first window in Firefox ESR, drawn as in Chromium.
+    add_browser_test(NAME browser_firefox COMMAND firefox.py ${SUITE_SITE})
 endfunction()

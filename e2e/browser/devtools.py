@@ -171,6 +171,17 @@ class Page:
         self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
+    def pinch(self, x, y, start, end):
+        """Two fingers on the screen, start pixels either side of the point, moved apart (or together)
+        to end pixels either side of it, and lifted."""
+        def fingers(spread):
+            return [{"x": x - spread, "y": y, "id": 0}, {"x": x + spread, "y": y, "id": 1}]
+
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=fingers(start))
+        for step in range(1, 11):
+            self.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=fingers(start + (end - start) * step / 10))
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def keep_evidence(self, name="screen.png"):
         """The page as it is now, and what its console said, kept with the run's evidence."""
         try:

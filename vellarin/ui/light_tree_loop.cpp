@@ -3,6 +3,7 @@
 
 #include "light_tree_window.h"
 #include "loop_priority.h"
+#include "press_time.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -47,12 +48,12 @@ bool LightTreeLoop::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!IsSystemKey(key)) {
-            Press(key->key() == Qt::Key_Escape, reading);
+            Press(key->key() == Qt::Key_Escape, PressTime(reading));
         }
     } else if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The second press of a double click comes as a double click, and is a press all the same.
-        Press(false, reading);
+        Press(false, PressTime(reading));
     }
     return false;
 }

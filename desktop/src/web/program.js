@@ -73,6 +73,24 @@
     // the keys from a message box that the press opened.
     document.getElementById('screen').addEventListener('mousedown', event => event.preventDefault(), true);
 
+    // Zooming the page changes the visual viewport's scale, which the browser's Qt takes as a change
+    // of the screen's pixel ratio without resizing its windows' canvases: a zoomed window would be
+    // drawn at one scale over its drawing at another. Qt is shown the scale of an unzoomed page, and
+    // the browser zooms the windows' pictures as it zooms the rest of the page.
+    const viewport = window.visualViewport;
+    if (viewport) {
+        const unzoomed = new Proxy(viewport, {
+            get: (target, key) => {
+                if (key === 'scale') {
+                    return 1;
+                }
+                const value = Reflect.get(target, key, target);
+                return typeof value === 'function' ? value.bind(target) : value;
+            },
+        });
+        Object.defineProperty(window, 'visualViewport', {value: unzoomed, configurable: true});
+    }
+
     const script = document.createElement('script');
     script.src = `${program}.js`;
     script.onerror = () => say(`${program} could not be loaded: ${program}.js did not come from the web server. ${again}`, false);
