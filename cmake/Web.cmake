@@ -5,23 +5,14 @@
 # core tests run under Node.js (emscripten's CMAKE_CROSSCOMPILING_EMULATOR); the programs are tested
 # in Chromium end to end (web_tests, e2e/browser).
 
-# Qt for WebAssembly, built once from Debian's source of the host's Qt version and kept in the user's
-# cache, asked for at every configuration so that it follows the host's Qt; SUITE_WEB_QT names another.
-set(SUITE_WEB_QT "" CACHE PATH "Qt for WebAssembly (default: the one scripts/foreign-qt web builds)")
-set(web_qt ${SUITE_WEB_QT})
-if(NOT web_qt)
-    message(STATUS "Qt for WebAssembly: scripts/foreign-qt web (builds it the first time, about 15 minutes)")
-    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/foreign-qt web OUTPUT_VARIABLE web_qt
-                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-endif()
-message(STATUS "Qt for WebAssembly: ${web_qt}")
+include(${CMAKE_CURRENT_LIST_DIR}/ForeignQt.cmake)
+use_foreign_qt(web SUITE_WEB_QT "Qt for WebAssembly")
+set(web_qt ${foreign_qt})
 # Qt's helpers find emscripten through EMSDK, which the preset sets; a build that configures again
 # by itself (after a CMakeLists.txt changed) runs without the preset's environment.
 if(NOT DEFINED ENV{EMSDK})
     set(ENV{EMSDK} /usr/share/emscripten)
 endif()
-list(PREPEND CMAKE_FIND_ROOT_PATH ${web_qt})
-list(PREPEND CMAKE_PREFIX_PATH ${web_qt})
 # What Qt's own toolchain file would bring (the preset uses emscripten's): the target's name, and
 # the helpers that check emscripten's version as a program is finished.
 set(QT_QMAKE_TARGET_MKSPEC wasm-emscripten)

@@ -3,19 +3,8 @@
 # (scripts/foreign-qt windows): each program one self-contained .exe, the C++ run-time and the threads
 # linked in, tested under Wine (cmake/wine-emulator.sh) in a Wine prefix of the build's own.
 
-# Qt for Windows, built once from Debian's source of the host's Qt version and kept in the user's
-# cache, asked for at every configuration so that it follows the host's Qt; SUITE_WINDOWS_QT names
-# another.
-set(SUITE_WINDOWS_QT "" CACHE PATH "Qt for Windows (default: the one scripts/foreign-qt windows builds)")
-set(windows_qt ${SUITE_WINDOWS_QT})
-if(NOT windows_qt)
-    message(STATUS "Qt for Windows: scripts/foreign-qt windows (builds it the first time, about 15 minutes)")
-    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/foreign-qt windows OUTPUT_VARIABLE windows_qt
-                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-endif()
-message(STATUS "Qt for Windows: ${windows_qt}")
-list(PREPEND CMAKE_FIND_ROOT_PATH ${windows_qt})
-list(PREPEND CMAKE_PREFIX_PATH ${windows_qt})
+include(${CMAKE_CURRENT_LIST_DIR}/ForeignQt.cmake)
+use_foreign_qt(windows SUITE_WINDOWS_QT "Qt for Windows")
 # Its plugins (the Windows platform, the styles, the image formats) linked into the programs: Debian's
 # source leaves them out unless asked, as its Linux packages load theirs from files.
 set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
