@@ -7,7 +7,8 @@ runs: how late each amber and green step came after its 0.5 s; the press's time 
 browser's own time stamp of the press's event, on the page's clock) after the press's stamp; and how
 long after that time the loop read the press. A benchmark, not a test:
 
-    python3 e2e/browser/light_tree_benchmark.py BENCH_DIR [RUNS]
+    cmake --build build/web --target vellarin_press_through_browser
+    python3 e2e/browser/light_tree_benchmark.py build/web/bench [RUNS]
 """
 import statistics
 import sys
